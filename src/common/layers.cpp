@@ -1,0 +1,42 @@
+#include "common/layers.hpp"
+
+namespace rw::layer {
+namespace {
+
+constexpr LayerMask kVehicles{AICar, Opponent, MainCar, MainCarOne};
+constexpr LayerMask kSolids = LayerMask{Default, Prop, Character} | kVehicles;
+
+struct Meeting {
+    Layer layer;
+    LayerMask meets;
+};
+
+// A pair need only be listed once.
+constexpr Meeting kMeetings[] = {
+    {Default, kSolids | LayerMask{Debris}},
+    {Prop, kSolids},
+    {Character, kSolids},
+    {AICar, kVehicles},
+    {Opponent, kVehicles},
+    {Checker, {MainCar}},
+    {TrafficZone, {AICar}},
+    {Sensor, {Default, Prop, AICar, Opponent}},
+};
+
+} // namespace
+
+LayerRules rules() {
+    LayerRules rules;
+    rules.meets.fill({});
+    for (const auto& [layer, meets] : kMeetings) {
+        rules.meets[std::size_t(layer)] = rules.meets[std::size_t(layer)] | meets;
+        for (std::size_t other = 0; other < kLayerCount; ++other)
+            if (meets.has(Layer(other)))
+                rules.meets[other] = rules.meets[other] | LayerMask{layer};
+    }
+    rules.seenByRays = kSolids | LayerMask{StopWall};
+    rules.carriesWheels = {Default};
+    return rules;
+}
+
+} // namespace rw::layer

@@ -1,0 +1,29 @@
+#include "content/game_content.hpp"
+
+#include "common/layers.hpp"
+#include "common/pref_keys.hpp"
+#include "common/scene_names.hpp"
+#include "engine/services/localisation.hpp"
+
+namespace rw::content {
+
+GameSettings gameSettings() {
+    GameSettings settings;
+    settings.layers = layer::rules();
+    settings.scenes = {
+        // The shell
+
+        // Places to drive
+    };
+    return settings;
+}
+
+void applyStoredOptions(Game& game) {
+    game.localisation().setLanguage(game.prefs().getString(pref::Language2));
+}
+
+std::string_view firstScene() {
+    return scenes::Practice;
+}
+
+} // namespace rw::content

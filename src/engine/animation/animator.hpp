@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/animation/animation_clip.hpp"
+#include "engine/scene/event.hpp"
+
+namespace rw {
+
+struct AnimatorState {
+    struct BlendPoint {
+        float value = 0;
+        AnimationClipPtr clip;
+    };
+
+    std::string name;
+    AnimationClipPtr clip; ///< Unset: the state leaves everything as it is.
+    float speed = 1;
+    /// A float parameter that multiplies the speed. Below zero the clip runs backwards, from its end.
+    std::string speedParameter;
+    /// In place of one clip: several, mixed in step by a float parameter.
+    std::string blendParameter;
+    std::vector<BlendPoint> blend;
+};
+
+struct AnimatorTransition {
+    struct Condition {
+        enum class Test { Triggered, True, False, Above, Below, Equals };
+        std::string parameter;
+        Test test = Test::Triggered;
+        float value = 0;
+    };
+
+    std::string from; ///< Empty: any state.
+    std::string to;
+    std::vector<Condition> conditions;
+    /// The share of the clip that must have played.
+    std::optional<float> exitTime;
+    float fade = 0.15f; ///< s
+};
+
+/// Plays named states on its object's tree, on scaled time. The first state added is the default, which starts
+/// whenever its object is activated. Disabled, it holds still and leaves the objects to others.
+class Animator final : public Component {
+public:
+    Animator();
+    ~Animator() override;
+
+    void addState(AnimatorState state);
+    void addState(std::string name, AnimationClipPtr clip);
+    void addTransition(AnimatorTransition transition);
+
+    float speed = 1;
+    bool realTime = false; ///< Goes on at time scale 0.
+
+    /// Changes to a state; the one already playing goes on from where it is. Throws for an unknown name.
+    void play(std::string_view state);
+    /// Starts a state afresh at a share of its length.
+    void play(std::string_view state, float normalisedTime);
+    void crossFade(std::string_view state, float seconds);
+    /// Back to the start of the default state, with parameters cleared.
+    void reset();
+    bool hasState(std::string_view state) const;
+    const std::string& state() const;
+    /// The share of the current state that has played; it passes 1 in a loop.
+    float normalisedTime() const;
+
+    void setFloat(std::string_view parameter, float value);
+    /// Approaches the value in about `dampTime` seconds.
+    void setFloat(std::string_view parameter, float value, float dampTime, float dt);
+    void setBool(std::string_view parameter, bool value);
+    void setInt(std::string_view parameter, int value);
+    /// Stays set until a transition uses it.
+    void setTrigger(std::string_view parameter);
+    void resetTrigger(std::string_view parameter);
+    float getFloat(std::string_view parameter) const;
+    bool getBool(std::string_view parameter) const;
+
+    /// Moves the object by the clips' root motion, unless onRootMotion has a subscriber to do it.
+    bool applyRootMotion = false;
+    /// This frame's root motion, in world space.
+    Event<const Pose&> onRootMotion;
+    Event<const AnimationClip::Event&> onEvent;
+    /// After the pose is applied, the moment for inverse kinematics.
+    Event<> onPosed;
+};
+
+} // namespace rw

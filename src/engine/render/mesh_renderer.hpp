@@ -1,0 +1,84 @@
+// The components that put something into the world's picture. Disable one to hide it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/material.hpp"
+#include "engine/scene/component.hpp"
+
+namespace rw {
+
+class MeshRenderer : public Component {
+public:
+    /// A coarser mesh, with the same parts, for use from a distance on.
+    struct DetailLevel {
+        float fromDistance = 0; ///< m
+        MeshPtr mesh;
+    };
+
+    MeshRenderer() = default;
+    MeshRenderer(MeshPtr mesh, MaterialPtr material);
+    MeshRenderer(MeshPtr mesh, std::vector<MaterialPtr> materials);
+
+    MeshPtr mesh;
+    std::vector<MaterialPtr> materials;    ///< One for each part of the mesh.
+    std::vector<DetailLevel> detailLevels; ///< Nearest first.
+    float drawDistance = kInfinity;        ///< m
+    bool castsShadow = true;
+    /// A cheaper stand-in for the shadow pass.
+    MeshPtr shadowMesh;
+
+    /// A material to change, which is first copied if any other renderer or owner shares it.
+    Material& ownMaterial(std::size_t index = 0);
+    /// A mesh to change, copied on the first call. Call Mesh::changed afterwards.
+    Mesh& ownMesh();
+};
+
+/// A mesh bent by bones, four to a vertex.
+class SkinnedMeshRenderer final : public MeshRenderer {
+public:
+    using MeshRenderer::MeshRenderer;
+    /// Takes the bones' present poses, relative to this object, as those in which the mesh was modelled.
+    void bind(std::vector<Ref<Object>> bones);
+};
+
+/// A flat picture in the world, such as the glow of a lamp. Sprites of one texture are drawn together.
+class SpriteRenderer final : public Component {
+public:
+    TexturePtr texture; ///< Unset: a soft round glow.
+    Color color = kWhite;
+    Vec2 size{1, 1}; ///< m
+    Blend blend = Blend::Additive;
+    bool facesCamera = true; ///< Otherwise it lies in the object's xy plane.
+};
+
+/// The glare of a bright point. It fades when the point is hidden.
+class Flare final : public Component {
+public:
+    Color color = kWhite;
+    float brightness = 1;
+    float size = 0.15f; ///< Share of the screen's height at brightness 1.
+};
+
+/// One centred line of text in the object's xy plane, read while looking along +z.
+class Text3D final : public Component {
+public:
+    std::string text;
+    float height = 0.1f; ///< m
+    Color color = kWhite;
+};
+
+/// A soft dark patch on the ground under a vehicle or a person, in the object's xz plane.
+class ContactShadow final : public Component {
+public:
+    Vec2 size{2, 4.5f}; ///< m
+    float strength = 0.6f;
+};
+
+/// Replaces the mesh renderers below `root`, which must never move or change again, by one mesh for each material and
+/// square cell of the map, keeping their levels of detail, draw distances and shadow settings. Objects that are left
+/// with no component and no child go too.
+void mergeStatic(Object& root, float cellSize = 64);
+
+} // namespace rw

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/render/bitmap.hpp"
+#include "engine/render/mesh.hpp"
+
+namespace rw {
+
+struct TextureSettings {
+    bool repeat = true; ///< Otherwise its edge is held.
+    bool mipmaps = true;
+};
+
+/// A picture for materials and the interface, or the target of a camera.
+class Texture {
+public:
+    explicit Texture(Bitmap bitmap, TextureSettings settings = {});
+    /// Painted when it is first drawn, so a game that draws nothing never pays for it.
+    explicit Texture(std::function<Bitmap()> paint, TextureSettings settings = {});
+    /// Holds whatever a camera draws into it.
+    static std::shared_ptr<Texture> renderTarget(Int2 size);
+
+    const TextureSettings& settings() const { return settings_; }
+    const ResourceId& id() const { return id_; }
+    bool isRenderTarget() const { return targetSize_.has_value(); }
+    Int2 size() const { return targetSize_ ? *targetSize_ : bitmap().size; }
+    const Bitmap& bitmap() const;
+    /// For writing; the renderer takes the new pixels.
+    Bitmap& edit();
+
+private:
+    mutable Bitmap bitmap_;
+    mutable std::function<Bitmap()> paint_;
+    TextureSettings settings_;
+    std::optional<Int2> targetSize_;
+    ResourceId id_;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+/// The texture of that key, painted on first use and shared.
+TexturePtr cachedTexture(std::string_view key, std::function<Bitmap()> paint, TextureSettings settings = {});
+
+} // namespace rw

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/overlay.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace rw::ui {
+
+/// A scene's whole interface: scene.shared<Interface>(). It hands touches to controls and draws the canvases.
+class Interface final : public SceneSystem {
+public:
+    /// A control or a text that is on the screen.
+    struct Item {
+        std::string name;
+        Rect rect; ///< px from the bottom left
+        std::string text;
+        /// For a control: a finger on its middle would work it.
+        bool reachable = false;
+    };
+
+    explicit Interface(Scene& scene);
+    ~Interface() override;
+
+    /// Whether a finger there would land on the interface and not on the world.
+    bool covers(Vec2 pixel) const;
+    std::vector<Item> visibleControls() const;
+    std::vector<Item> visibleTexts() const;
+
+    /// This frame's picture; valid until the next call.
+    const Overlay& draw();
+
+    void dispatchEvents() override;
+};
+
+} // namespace rw::ui
