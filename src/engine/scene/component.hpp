@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/core/ref.hpp"
@@ -35,6 +36,9 @@ public:
 
     /// The class as tools and the log name it, such as "Zorvik2.Skidmarks". Rows of a table override it.
     virtual std::string className() const;
+
+    /// Scripts wake after the engine's components that wake with them, and go to sleep before them.
+    bool isScript() const { return isScript_; }
 
     virtual void onCreate() {}
     virtual void onEnable() {}
@@ -79,12 +83,17 @@ private:
         return step * PhysicsStep | frame * Frame | late * LateFrame | moved * Moved;
     }
 
+    /// Runs a callback; an exception ends it and is reported to the game.
+    void call(void (Component::*callback)());
     /// Runs whichever of onCreate, onEnable and onDisable is due.
     void refresh();
+    /// Refreshes several, the engine's before scripts when they wake and after them when they do not.
+    static void refreshAll(std::span<const Ref<Component>> components, bool waking);
 
     Object* object_ = nullptr;
     std::uint64_t order_ = 0;
     std::uint8_t hooks_ = 0;
+    bool isScript_ = false;
     bool enabled_ = true;
     bool underConstruction_ = false; ///< Its builder has not returned yet.
     bool created_ = false;

@@ -67,7 +67,7 @@ public:
 
     const GameSettings& settings() const { return settings_; }
 
-    /// Runs one frame that lasts `realSeconds`, then changes the scene if that was asked for.
+    /// Changes the scene if the last frame asked for that, then runs one frame that lasts `realSeconds`.
     void runFrame(float realSeconds);
 
     // Scenes. A load takes effect after the frame; an unknown name or index throws.

@@ -20,8 +20,6 @@ class Object final : public Referable {
 public:
     static constexpr std::string_view kUntagged = "Untagged";
 
-    ~Object();
-
     Scene& scene() const { return scene_; }
 
     // Identity
@@ -177,7 +175,7 @@ private:
     std::vector<Component*> componentsInTree(Search search) const;
     void collectComponents(Search search, std::vector<Component*>& found) const;
     void refreshActive();
-    void applyActive(bool active, std::vector<Ref<Component>>& affected);
+    void applyActive(std::vector<Ref<Component>>& affected);
     std::vector<Object*>& siblings();
 
     void writeLocal(const Vec3* position, const Quat* rotation);
@@ -201,9 +199,8 @@ private:
     Layer layer_{};
     bool activeSelf_ = true;
     bool active_ = true;
-    bool dying_ = false;
     Object* parent_ = nullptr;
-    std::vector<Object*> children_; ///< Owned.
+    std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 
     Vec3 localPosition_;

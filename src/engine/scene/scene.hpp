@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/scene/object.hpp"
@@ -115,7 +114,6 @@ private:
     void startComponents();
     void runPhase(Component::Hook hook, void (Component::*callback)());
     void runSystems(void (SceneSystem::*phase)());
-    void call(Component& component, void (Component::*callback)());
 
     Object& createObject(std::string name, Object* parent, const Pose& local);
     void adopt(Component& component);
@@ -124,9 +122,15 @@ private:
     void scheduleDestruction(Object& object, float delay);
     void scheduleDestruction(Component& component);
     void destroyDue();
-    void retire(Component& component);
-    void release(std::span<Object* const> objects, std::span<Component* const> components);
-    void reindex(Object& object, std::string Object::*key, std::string value);
+    void destroyNow(Object& object);
+    void destroyNow(Component& component);
+    /// Gives their last callbacks to those that have not had them; false if there were none.
+    bool retire(std::vector<Component*> components);
+    void release(Object& object);
+    void release(Component& component);
+    void refreshLists();
+    void index(Object& object);
+    void unindex(Object& object);
     void noteStepMotion(Object& object);
     std::vector<Component*> componentsWhere(bool (*isOfClass)(Component*), Search search) const;
 
@@ -134,7 +138,7 @@ private:
     std::string name_;
     SharedStore shared_;
     std::vector<SceneSystem*> systems_;
-    std::vector<Object*> roots_; ///< Owned.
+    std::vector<Object*> roots_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<State> state_;
 };
