@@ -58,12 +58,19 @@ private:
     std::string path_;
 };
 
-template <> bool Data::as() const;
-template <> int Data::as() const;
-template <> float Data::as() const;
-template <> std::string Data::as() const;
-template <> Vec2 Data::as() const;
-template <> Vec3 Data::as() const;
-template <> Color Data::as() const;
+template <>
+bool Data::as() const;
+template <>
+int Data::as() const;
+template <>
+float Data::as() const;
+template <>
+std::string Data::as() const;
+template <>
+Vec2 Data::as() const;
+template <>
+Vec3 Data::as() const;
+template <>
+Color Data::as() const;
 
 } // namespace rw

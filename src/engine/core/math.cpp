@@ -77,7 +77,8 @@ float perlinNoise(float x, float y) {
     const auto corner = [&](int dx, int dy) {
         return latticeSlope(int(cell.x) + dx, int(cell.y) + dy, f - Vec2(dx, dy));
     };
-    const float noise = lerp(lerp(corner(0, 0), corner(1, 0), fade.x), lerp(corner(0, 1), corner(1, 1), fade.x), fade.y);
+    const float noise =
+        lerp(lerp(corner(0, 0), corner(1, 0), fade.x), lerp(corner(0, 1), corner(1, 1), fade.x), fade.y);
     return clamp01(0.5f + noise / std::numbers::sqrt2_v<float>);
 }
 

@@ -19,8 +19,8 @@ struct Game::AsyncLoad {
 
 Game::Game(GameSettings settings)
     : settings_(std::move(settings)), random_(settings_.seed),
-      prefs_(std::make_unique<Preferences>(settings_.dataFolder.empty() ? ""
-                                                                        : settings_.dataFolder / "preferences.json")),
+      prefs_(
+          std::make_unique<Preferences>(settings_.dataFolder.empty() ? "" : settings_.dataFolder / "preferences.json")),
       display_(std::make_unique<Display>(Display{.size = settings_.screenSize})), input_(std::make_unique<Input>()),
       localisation_(std::make_unique<Localisation>()), audio_(std::make_unique<AudioMixer>(settings_.audio)),
       speech_(std::make_unique<Speech>(*audio_)) {}

@@ -103,7 +103,8 @@ std::optional<Preferences::Value> toValue(const Json& json) {
 
 class Preferences::Saver {
 public:
-    explicit Saver(fs::path file) : file_(std::move(file)), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+    explicit Saver(fs::path file)
+        : file_(std::move(file)), thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
     void submit(Values values) {
         const std::scoped_lock lock(mutex_);
