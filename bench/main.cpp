@@ -1,1 +1,80 @@
-int main() {}
+// What each scene costs to load, to simulate and to draw. Run it on a quiet machine:
+//     build/bin/roadworthy-bench --benchmark_filter=Parking
+#include <benchmark/benchmark.h>
+
+#include "common/mode.hpp"
+#include "common/scene_names.hpp"
+#include "engine/services/display.hpp"
+#include "playtest/pilot.hpp"
+
+namespace {
+
+using namespace rw;
+using playtest::Driver;
+
+struct Row {
+    std::string name;
+    std::string_view scene;
+    Mode mode = Mode::Menu;
+    /// Brings the scene into the state to be measured.
+    void (*prepare)(Driver&) = [](Driver&) {};
+    float simulatedSeconds = 20;
+    int quality = Display::kDefaultQuality;
+};
+
+const Row kRows[] = {
+    {"Practice", scenes::Practice, Mode::Menu,
+     [](Driver& driver) {
+         driver.key(Key::Up, true);
+         driver.key(Key::Left, true);
+     }},
+};
+
+constexpr float kDrawnSeconds = 2;
+
+void measure(benchmark::State& state, const Row& row) {
+    for ([[maybe_unused]] const auto iteration : state) {
+        Driver driver;
+        storeMode(driver.prefs(), row.mode);
+        driver.prefs().setInt(pref::carnum, number(kDefaultCar));
+        driver.prefs().setInt(pref::Language, 1);
+        driver.prefs().setString(pref::Language2, "en-US");
+        driver.load(row.scene);
+        state.counters["load_ms"] = driver.takeStats().simulation.max;
+        driver.game().display().qualityLevel = row.quality;
+
+        // The first picture compiles shaders and paints textures.
+        driver.setRendering(true);
+        driver.frame();
+        state.counters["first_draw_ms"] = driver.takeStats().drawing.max;
+        driver.setRendering(false);
+
+        row.prepare(driver);
+        driver.takeStats();
+        driver.run(row.simulatedSeconds);
+        const playtest::FrameStats simulated = driver.takeStats();
+        state.counters["sim_mean_ms"] = simulated.simulation.mean;
+        state.counters["sim_max_ms"] = simulated.simulation.max;
+
+        driver.setRendering(true);
+        driver.run(kDrawnSeconds);
+        const playtest::FrameStats drawn = driver.takeStats();
+        state.counters["draw_ms"] = drawn.drawing.median;
+        state.counters["draws"] = drawn.drawCalls;
+        state.counters["triangles"] = drawn.triangles;
+
+        if (!driver.game().errors().empty() || driver.pilotStatus().starts_with("failed"))
+            state.SkipWithError("a script or the robot failed");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (const Row& row : kRows)
+        benchmark::RegisterBenchmark(row.name.c_str(), measure, row)->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+}
