@@ -1,0 +1,139 @@
+#include "content/ground/landscape.hpp"
+
+#include "content/props/buildings.hpp"
+#include "content/props/trees.hpp"
+
+namespace rw::content {
+namespace {
+
+constexpr float kLawnStep = 14;      // m
+constexpr float kLawnDepth = 0.02f;  // m below the paving
+constexpr float kReach = 460;        // m of land beyond the site
+constexpr float kWoodsReach = 250;   // m
+constexpr float kFenceHeight = 60;   // m; no jump clears it
+constexpr float kFenceThickness = 4; // m
+
+float noiseAt(Vec2 point, float wavelength) {
+    return perlinNoise(point.x / wavelength + 40.37f, point.y / wavelength + 17.71f);
+}
+
+float distanceOutside(const Rect& site, Vec2 point) {
+    return distance(point, glm::clamp(point, site.min(), site.max()));
+}
+
+float woodedness(const Landscape& land, Vec2 point) {
+    return smoothStep(-0.04f, 0.04f, noiseAt(point, 120) - lerp(0.7f, 0.3f, land.woods));
+}
+
+/// Grid lines along one axis: even on the site, and ever further apart beyond it.
+std::vector<float> gridLines(float from, float to) {
+    std::vector<float> lines;
+    const int cells = int(std::ceil((to - from) / kLawnStep));
+    for (int i = 0; i <= cells; ++i)
+        lines.push_back(lerp(from, to, float(i) / float(cells)));
+    for (float step = kLawnStep, out = step; out < kReach; step *= 1.14f, out += step)
+        lines.insert(lines.end(), {from - out, to + out});
+    std::ranges::sort(lines);
+    return lines;
+}
+
+void addTerrain(Scenery& scenery, const Landscape& land) {
+    const auto xs = gridLines(land.site.x, land.site.max().x), zs = gridLines(land.site.y, land.site.max().y);
+    MeshBuilder mesh;
+    mesh.part(surface::Grass);
+    for (const float z : zs)
+        for (const float x : xs) {
+            constexpr float kProbe = 8;
+            const Vec2 point(x, z);
+            const float height = land.heightAt(point);
+            const Vec3 normal(height - land.heightAt({x + kProbe, z}), kProbe, height - land.heightAt({x, z + kProbe}));
+            const float shade = woodedness(land, point) * smoothStep(0, 40, distanceOutside(land.site, point));
+            mesh.color(lerp(grassColor(point), Color::hex(0x3f7340), 0.75f * shade));
+            mesh.vertex({x, height - kLawnDepth, z}, normal, point);
+        }
+    const auto columns = MeshBuilder::Index(xs.size());
+    for (MeshBuilder::Index row = 0; row + 1 < zs.size(); ++row)
+        for (MeshBuilder::Index column = 0; column + 1 < columns; ++column) {
+            const Vec2 low(xs[column], zs[row]), high(xs[column + 1], zs[row + 1]);
+            const auto corner = row * columns + column;
+            if (!scenery.covers({low, high, {low.x, high.y}, {high.x, low.y}, (low + high) / 2.0f}))
+                mesh.face(corner, corner + columns, corner + columns + 1, corner + 1);
+        }
+    scenery.add(mesh, Role::Backdrop);
+}
+
+void addWoods(Scenery& scenery, const Landscape& land) {
+    constexpr float kSpacing = 13;
+    Random& random = scenery.random();
+    MeshBuilder woods;
+    for (float z = land.site.y - kWoodsReach; z < land.site.max().y + kWoodsReach; z += kSpacing)
+        for (float x = land.site.x - kWoodsReach; x < land.site.max().x + kWoodsReach; x += kSpacing) {
+            const Vec2 point{x + random.range(-6, 6), z + random.range(-6, 6)};
+            const float out = distanceOutside(land.site, point);
+            // A belt hides the edge of the site. Further out there are fewer and larger trees, which look the same.
+            const float density = out < 34 ? 0.8f : woodedness(land, point) * lerp(0.7f, 0.2f, out / kWoodsReach);
+            if (out < 8 || out > kWoodsReach || !random.chance(density) || scenery.covers({point}))
+                continue;
+            const Tree kind = noiseAt(point, 70) + random.range(-0.15f, 0.15f) > 0.5f ? Tree::Pine : Tree::Oak;
+            const float size = random.range(1.1f, 1.6f) * (1 + 0.6f * out / kWoodsReach);
+            const auto placed =
+                woods.at(onGround(point, land.heightAt(point) - 0.8f), euler(0, random.range(0, 360), 0), Vec3(size));
+            woods.add(*treeProp(kind, random.rangeInt(0, kTreeVariants)).detailLevels.back().mesh);
+        }
+    scenery.add(woods, Role::Backdrop);
+}
+
+void addSkyline(Scenery& scenery, const Landscape& land, const Skyline& skyline) {
+    constexpr Color kWalls[] = {Color::hex(0xf1efe9), Color::hex(0xd5dde6), Color::hex(0xe6d8c3), Color::hex(0xb9c8d8)};
+    constexpr Surface kFacades[] = {surface::CurtainWall, surface::RibbonWindows};
+    Random& random = scenery.random();
+    for (int i = 0; i < skyline.towers; ++i) {
+        // A sunflower spiral spreads them evenly, with the tallest in the middle.
+        const float out = std::sqrt(float(i) / float(skyline.towers));
+        const Vec2 point = skyline.centre + inPlan(bearing(137.5f * float(i))) * (out * skyline.radius);
+        const BuildingPlan tower{.size = {random.range(16, 28), random.range(16, 24)},
+                                 .storeys =
+                                     int(skyline.tallest * lerp(1.0f, 0.35f, out) * random.range(0.7f, 1) / 4.5f),
+                                 .storeyHeight = 4.5f,
+                                 .facade = random.pick(kFacades),
+                                 .color = random.pick(kWalls)};
+        addDistantBuilding(scenery, {onGround(point, land.heightAt(point) - 4), 25}, tower);
+    }
+}
+
+void addSiteColliders(Scenery& scenery, const Rect& site) {
+    constexpr float kTile = 50;
+    const Int2 cells(glm::ceil(site.size() / kTile));
+    MeshBuilder floor;
+    floor.grid(cells.x + 1, cells.y + 1, [&](int x, int z) {
+        return MeshBuilder::GridPoint{onGround(site.min() + site.size() * Vec2(x, z) / Vec2(cells))};
+    });
+    scenery.addSolid(floor);
+    scenery.addObstacle(Path::around(site).offset(-kFenceThickness / 2, -1), kFenceThickness, kFenceHeight);
+}
+
+} // namespace
+
+float Landscape::heightAt(Vec2 point) const {
+    const float out = distanceOutside(site, point);
+    const float hills = smoothStep(30, 300, out) * (0.15f + smoothStep(0.25f, 0.8f, noiseAt(point, 260)));
+    const float knolls = smoothStep(kLawnStep, 90, out) * 0.22f * noiseAt(point, 85);
+    const float valley =
+        skyline ? smoothStep(skyline->radius, 3 * skyline->radius, distance(point, skyline->centre)) : 1;
+    return hillHeight * (hills + knolls) * lerp(0.15f, 1.0f, valley);
+}
+
+Color grassColor(Vec2 point) {
+    const float dryness = smoothStep(0.25f, 0.8f, 0.6f * noiseAt(point, 75) + 0.4f * noiseAt(point, 23));
+    return lerp(Color::hex(0x659f48), Color::hex(0xa3bd5a), dryness);
+}
+
+void addLandscape(Scenery& scenery, const Landscape& land) {
+    addTerrain(scenery, land);
+    addWoods(scenery, land);
+    if (land.skyline)
+        addSkyline(scenery, land, *land.skyline);
+    addSiteColliders(scenery, land.site);
+}
+
+} // namespace rw::content

@@ -1,0 +1,31 @@
+// The land that a map lies in: a level site, and hills, woods and a skyline around it that close off the horizon.
+#pragma once
+
+#include "content/ground/scenery.hpp"
+
+namespace rw::content {
+
+struct Skyline {
+    Vec2 centre;
+    float radius = 90;   ///< m
+    float tallest = 110; ///< m
+    int towers = 22;
+};
+
+struct Landscape {
+    Rect site;             ///< Level, solid and walled in; its y is z.
+    float hillHeight = 60; ///< m
+    float woods = 0.5f;    ///< Share of the hills under trees.
+    std::optional<Skyline> skyline;
+
+    /// 0 on the site.
+    float heightAt(Vec2 point) const;
+};
+
+/// Call it after all paving, since it leaves out the grass that would be hidden.
+void addLandscape(Scenery& scenery, const Landscape& land);
+
+/// Lush in some places and dry in others.
+Color grassColor(Vec2 point);
+
+} // namespace rw::content

@@ -1,0 +1,96 @@
+#include "content/ground/scenery.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "engine/scene/game.hpp"
+#include "engine/services/localisation.hpp"
+
+namespace rw::content {
+namespace {
+
+// The sides of the cells that are merged, in metres. Smaller cells are culled better and cost more draws.
+constexpr float kBuiltCell = 110, kPlantingCell = 55, kBackdropCell = 330;
+constexpr float kPaintDistance = 240, kDetailDistance = 130; // m
+
+} // namespace
+
+Scenery::Scenery(Scene& scene, bool night)
+    : scene_(scene), night_(night), materials_(makeSurfaceMaterials(night)), built_(scene.addObject("Scenery")),
+      planting_(scene.addObject("Planting")), backdrop_(scene.addObject("Backdrop")),
+      obstacles_(scene.addObject("Obstacles")) {}
+
+Object& Scenery::addHolder(Role role, const Spot& spot) {
+    Object& root = role == Role::Planting ? planting_ : role == Role::Backdrop ? backdrop_ : built_;
+    return root.addChild("Piece", spot.position, spot.pose().rotation);
+}
+
+void Scenery::add(const MeshBuilder& mesh, Role role, const Spot& spot) {
+    if (!mesh.empty())
+        place({mesh.share(), role}, spot);
+}
+
+void Scenery::place(const Prop& prop, const Spot& spot, float scale) {
+    Object& holder = addHolder(prop.role, spot);
+    holder.setLocalScale(Vec3(scale));
+    auto& renderer = holder.add<MeshRenderer>(prop.mesh, materials_);
+    renderer.detailLevels = prop.detailLevels;
+    renderer.shadowMesh = prop.shadowMesh;
+    renderer.castsShadow = prop.role == Role::Structure || prop.role == Role::Detail || prop.role == Role::Planting;
+    if (prop.role == Role::Paint || prop.role == Role::Detail)
+        renderer.drawDistance = prop.role == Role::Paint ? kPaintDistance : kDetailDistance;
+    if (prop.obstacle.y > 0)
+        addObstacle(spot, prop.obstacle * scale);
+}
+
+void Scenery::addObstacle(const Spot& base, Vec3 size) {
+    obstacles_.addChild("Obstacle", base.position, base.pose().rotation).add<BoxCollider>(size, kUp * (size.y / 2));
+}
+
+void Scenery::addObstacle(const Path& path, float thickness, float height) {
+    const auto& points = path.points();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec3 piece = points[i + 1] - points[i];
+        obstacles_.addChild("Wall", points[i] + piece * 0.5f, lookRotation(piece))
+            .add<BoxCollider>(Vec3(thickness, height, length(piece)), kUp * (height / 2));
+    }
+}
+
+void Scenery::addSolid(const MeshBuilder& mesh, const Spot& spot) {
+    const auto placed = solid_.at(spot.position, spot.yaw);
+    Mesh triangles = mesh.build();
+    triangles.parts.clear();
+    solid_.add(triangles);
+}
+
+void Scenery::cover(Outline area) {
+    Bounds bounds;
+    for (const Vec2& point : area)
+        bounds.include(onGround(point));
+    covered_.push_back({std::move(area), bounds});
+}
+
+bool Scenery::covers(std::initializer_list<Vec2> points) const {
+    return std::ranges::any_of(covered_, [&](const Covered& area) {
+        return std::ranges::all_of(
+            points, [&](Vec2 point) { return area.bounds.contains(onGround(point)) && encloses(area.outline, point); });
+    });
+}
+
+void Scenery::write(MeshBuilder& mesh, std::string_view text, Vec3 centre, Vec2 size, float stretch) {
+    const auto restore = mesh.scope();
+    mesh.part(surface::Lettering).panel(centre, size, lettering_.reserve(text, size.x / size.y * stretch));
+}
+
+const std::string& Scenery::translate(std::string_view term) const {
+    return scene_.game().localisation().translate(term);
+}
+
+void Scenery::finish() {
+    lettering_.applyTo(*materials_[surface::Lettering]);
+    if (!solid_.empty())
+        obstacles_.addChild("Ground").add<MeshCollider>(solid_.share());
+    mergeStatic(built_, kBuiltCell);
+    mergeStatic(planting_, kPlantingCell);
+    mergeStatic(backdrop_, kBackdropCell);
+}
+
+} // namespace rw::content

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "content/geometry/mesh_builder.hpp"
+#include "content/ground/lettering.hpp"
+#include "content/ground/surfaces.hpp"
+#include "engine/core/random.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace rw::content {
+
+/// What a piece of scenery is to the renderer: how far it is seen, and whether it casts a shadow.
+enum class Role {
+    Ground,    ///< Flat, and seen from any distance.
+    Paint,     ///< Flat, and left out when far.
+    Structure, ///< Casts a shadow, and is seen from any distance.
+    Detail,    ///< Casts a shadow, and is left out when far.
+    Planting,  ///< Has levels of detail, and so is merged in smaller cells.
+    Backdrop,  ///< Out of reach: no shadow, and merged in large cells.
+};
+
+/// A place on the map. Whatever has a front shows it to someone who looks along `yaw`.
+struct Spot {
+    Vec3 position;
+    float yaw = 0;
+
+    Pose pose() const { return {position, euler(0, yaw, 0)}; }
+    Vec3 toWorld(Vec3 local) const { return position + euler(0, yaw, 0) * local; }
+    Spot moved(Vec3 local, float turn = 0) const { return {toWorld(local), yaw + turn}; }
+};
+
+/// A model that is made once and stands in many places. Its parts are Surfaces.
+struct Prop {
+    MeshPtr mesh;
+    Role role = Role::Detail;
+    Vec3 obstacle; ///< m; the box on its origin that stops a car, if any
+    std::vector<MeshRenderer::DetailLevel> detailLevels;
+    MeshPtr shadowMesh;
+};
+
+/// Everything on a map that never moves, while it is being built. The functions in content/ground and content/props
+/// add to it, and finish() merges it all.
+class Scenery {
+public:
+    explicit Scenery(Scene& scene, bool night = false);
+
+    Scene& scene() const { return scene_; }
+    bool night() const { return night_; }
+    /// Apart from the game's, so that a map looks the same in every run.
+    Random& random() { return random_; }
+    const std::vector<MaterialPtr>& materials() const { return materials_; }
+
+    /// Adds a mesh whose parts are Surfaces.
+    void add(const MeshBuilder& mesh, Role role, const Spot& spot = {});
+    void place(const Prop& prop, const Spot& spot, float scale = 1);
+    /// An empty object, for a model with its own materials that is to be merged with the rest.
+    Object& addHolder(Role role, const Spot& spot);
+
+    /// An unseen box that stands on `base`.
+    void addObstacle(const Spot& base, Vec3 size);
+    /// An unseen wall along a path.
+    void addObstacle(const Path& path, float thickness, float height);
+    /// Makes triangles solid, to be driven on.
+    void addSolid(const MeshBuilder& mesh, const Spot& spot = {});
+
+    /// Notes that the ground is built over here, so that no grass is drawn under it and nothing is scattered on it.
+    void cover(Outline area);
+    /// True if one built-over area holds all these points.
+    bool covers(std::initializer_list<Vec2> points) const;
+
+    /// Adds a line of text to a mesh, as a panel in its present colour. `stretch` makes the letters taller.
+    void write(MeshBuilder& mesh, std::string_view text, Vec3 centre, Vec2 size, float stretch = 1);
+    const std::string& translate(std::string_view term) const;
+
+    void finish();
+
+private:
+    struct Covered {
+        Outline outline;
+        Bounds bounds;
+    };
+
+    Scene& scene_;
+    bool night_;
+    Random random_;
+    std::vector<MaterialPtr> materials_;
+    Object &built_, &planting_, &backdrop_, &obstacles_;
+    MeshBuilder solid_;
+    std::vector<Covered> covered_;
+    Lettering lettering_;
+};
+
+} // namespace rw::content

@@ -1,0 +1,19 @@
+// The repeating textures of ground and walls. All are light and nearly colourless, to be tinted by the vertices.
+#pragma once
+
+#include "content/ground/surfaces.hpp"
+
+namespace rw::content {
+
+TexturePtr asphaltTexture();
+TexturePtr concreteTexture();
+TexturePtr pavingTexture();
+TexturePtr grassTexture();
+
+/// A facade's texture holds this many bays and storeys, so that not every window is the same.
+inline constexpr int kFacadeTile = 4;
+/// `style` is one of the facade surfaces.
+TexturePtr facadeTexture(Surface style);
+TexturePtr litWindowsTexture(Surface style);
+
+} // namespace rw::content
