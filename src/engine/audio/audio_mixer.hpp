@@ -1,11 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/ref.hpp"
 #include "engine/scene/game.hpp"
 
 namespace rw {
+
+class AudioDevice;
+class ClipWorkshop;
+class Object;
+struct Playback;
+struct VoiceState;
 
 /// All sound of one game. Its settings outlive a scene.
 class AudioMixer {
@@ -29,6 +38,28 @@ public:
     void beginCapture();
     /// The sound since beginCapture, as interleaved stereo.
     std::vector<std::int16_t> endCapture();
+
+private:
+    friend class AudioListener;
+    friend class AudioSource;
+    friend class Speech;
+
+    std::shared_ptr<Playback> start(Playback playback);
+    void advance(Playback& playback, float realSeconds);
+    void sound(Playback& playback, float realSeconds);
+    VoiceState hear(Playback& playback, float realSeconds) const;
+    bool isHeld(const Playback& playback) const;
+    void duckUnderSpeech(float realSeconds);
+
+    AudioOutput output_;
+    std::unique_ptr<AudioDevice> device_; ///< Null while nobody can hear.
+    std::unique_ptr<ClipWorkshop> workshop_;
+    std::vector<std::shared_ptr<Playback>> playbacks_;
+    std::vector<Ref<Object>> listeners_; ///< The last one hears.
+    std::vector<std::string> transcript_;
+    float ducking_ = 1; ///< The gain of all but speech.
+    std::vector<std::int16_t> captured_;
+    double framesOwed_ = 0; ///< The part of a sample that the last update could not capture.
 };
 
 } // namespace rw

@@ -1,29 +1,24 @@
 #pragma once
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/sound_emitter.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
 
 namespace rw {
 
+struct Playback;
+
 /// Plays a clip at its object. Whether it is playing follows from clip length, pitch and pause, in real time, with or
 /// without a device. It stops when it is disabled, and does not start while it is.
-class AudioSource final : public Component {
+/// Volume, pitch, loop, mute and the positional settings are those of SoundEmitter.
+class AudioSource final : public Component, public SoundEmitter {
 public:
     explicit AudioSource(AudioClipPtr clip = {});
     ~AudioSource() override;
 
-    AudioClipPtr clip;
-    float volume = 1; ///< Heard as 0..1.
-    float pitch = 1;
-    bool loop = false;
-    bool mute = false;
+    AudioClipPtr clip; ///< Another clip is heard from the next play().
     bool playOnEnable = false;
-    float spatialBlend = 0;  ///< 0 flat, 1 positional
-    float minDistance = 5;   ///< m; full volume within it
-    float maxDistance = 100; ///< m; silent beyond it
-    float dopplerLevel = 0;
-    bool ignoresListenerPause = false;
 
     /// From the start.
     void play();
@@ -33,10 +28,22 @@ public:
     bool isPlaying() const;
     /// Over whatever else this source is playing.
     void playOnce(AudioClipPtr clip, float volumeScale = 1);
+
+    void onEnable() override;
+    void onDisable() override { stop(); }
+
+private:
+    void begin(AudioClipPtr sound, float volumeScale, bool main);
+
+    std::vector<std::shared_ptr<Playback>> playbacks_;
 };
 
 /// The ears. Of several, the one enabled last hears.
-class AudioListener final : public Component {};
+class AudioListener final : public Component {
+public:
+    void onEnable() override;
+    void onDisable() override;
+};
 
 /// A positional sound that needs no object.
 void playSoundAt(Scene& scene, AudioClipPtr clip, Vec3 position, float volume = 1, float pitch = 1);

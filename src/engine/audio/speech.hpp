@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/sound_emitter.hpp"
 
 namespace rw {
 
 class AudioMixer;
+struct Playback;
 
 struct Voice {
     std::string culture = "en-US";
@@ -39,6 +41,11 @@ public:
     const std::vector<std::string>& transcript() const;
     /// Stops, and clears the transcript.
     void beginScene();
+
+private:
+    AudioMixer& mixer_;
+    SoundEmitter mouth_;
+    std::shared_ptr<Playback> sentence_;
 };
 
 } // namespace rw
