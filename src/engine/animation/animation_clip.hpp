@@ -21,6 +21,10 @@ enum class Interpolation {
     Spline, ///< Passes smoothly through the keys.
 };
 
+/// The value at a time, held before the first key and after the last; zero without keys.
+float sampleKeys(const std::vector<Keyframe<float>>& keys, float time, Interpolation interpolation);
+Vec3 sampleKeys(const std::vector<Keyframe<Vec3>>& keys, float time, Interpolation interpolation);
+
 /// Keyframed motion of an object and its descendants.
 struct AnimationClip {
     enum class Channel {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/animation/animation_clip.hpp"
+#include "engine/animation/pose_mixer.hpp"
 #include "engine/scene/event.hpp"
 
 namespace rw {
@@ -60,7 +63,7 @@ public:
     /// Starts a state afresh at a share of its length.
     void play(std::string_view state, float normalisedTime);
     void crossFade(std::string_view state, float seconds);
-    /// Back to the start of the default state, with parameters cleared.
+    /// Back to the start of the default state, with parameters cleared and the objects as they were at first.
     void reset();
     bool hasState(std::string_view state) const;
     const std::string& state() const;
@@ -85,6 +88,71 @@ public:
     Event<const AnimationClip::Event&> onEvent;
     /// After the pose is applied, the moment for inverse kinematics.
     Event<> onPosed;
+
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class AnimationSystem;
+
+    /// A clip of a state, with its tracks bound to this tree.
+    struct Motion {
+        float blendValue = 0;
+        AnimationClipPtr clip;
+        PoseMixer::Binding binding;
+    };
+    struct State {
+        AnimatorState settings;
+        std::vector<Motion> motions; ///< By rising blend value.
+    };
+    /// A state that is playing. The last one is the current state; those before it are fading out.
+    struct Layer {
+        std::size_t state = 0;
+        float time = 0; ///< Share of the state's length.
+        float weight = 1;
+        bool begun = false;
+    };
+    struct Share {
+        const Motion* motion = nullptr;
+        float weight = 0;
+    };
+    struct Parameter {
+        float value = 0;
+        float velocity = 0; ///< Of a damped approach.
+    };
+
+    bool idle() const { return settled_ && speed == settledSpeed_ && onPosed.empty() && onRootMotion.empty(); }
+    void animate();
+    std::size_t indexOf(std::string_view state) const;
+    Parameter& parameter(std::string_view name);
+    float speedOf(const State& state) const;
+    std::array<Share, 2> sharesOf(const State& state) const;
+    void enter(std::size_t state, float fade, std::optional<float> time = {});
+    void restart();
+    void bind(State& state);
+    bool isDue(const AnimatorTransition& transition) const;
+    bool followTransition();
+    void fade(float dt);
+    bool advance(Layer& layer, float dt);
+    void applyCurves();
+    void deliverRootMotion();
+
+    std::vector<State> states_;
+    std::vector<AnimatorTransition> transitions_;
+    std::map<std::string, Parameter, std::less<>> parameters_;
+    std::vector<Layer> layers_;
+    float fadeTime_ = 0; ///< s
+    PoseMixer pose_;
+    bool bound_ = false;
+    bool settled_ = false; ///< Another frame would change nothing.
+    float settledSpeed_ = 0;
+
+    // Gathered during one frame.
+    Vec3 rootStep_;
+    float rootTurn_ = 0; ///< degrees
+    std::vector<const AnimationClip::Event*> dueEvents_;
+    std::vector<std::pair<Parameter*, float>> curveValues_;
 };
 
 } // namespace rw
