@@ -86,6 +86,8 @@ AudioClipPtr engineStartClip(CarSlot slot);
 AudioClipPtr engineStopClip(CarSlot slot);
 /// One loop for an ordinary car's engine, to be played at pitches from 1 (idle) to 2.
 AudioClipPtr engineLoopClip(CarSlot slot);
+/// Whether the running engine is heard through the layers below, and not through the single loop.
+bool hasLayeredEngine(CarSlot slot);
 /// One of the 16 loops that a layered engine fades between, lowest first.
 AudioClipPtr engineLayerClip(CarSlot slot, int layer);
 
