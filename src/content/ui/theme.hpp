@@ -9,7 +9,10 @@ inline constexpr Color kPanel = Color::hex(0x0d131c, 0.72f);   ///< Over the wor
 inline constexpr Color kDialog = Color::hex(0x131b27, 0.96f);  ///< Behind text that must be read.
 inline constexpr Color kScrim = Color::hex(0x04070c, 0.6f);    ///< Dims what a dialog covers.
 inline constexpr Color kControl = Color::hex(0x2b384b, 0.92f); ///< A control on a panel.
-inline constexpr Color kWell = Color::hex(0x03060a, 0.6f);     ///< Tracks, slots and text fields.
+inline constexpr Color kWell = Color::hex(0x03060a, 0.6f);     ///< Slots and text fields.
+inline constexpr Color kPressed = Color::hex(0x1a76b0, 0.95f); ///< A control under a finger.
+inline constexpr Color kTrack = Color::hex(0xffffff, 0.18f);   ///< The empty part of a bar.
+inline constexpr Color kKeyCap = Color::hex(0xd5dde8, 0.94f);
 inline constexpr Color kOutline = Color::hex(0xffffff, 0.16f);
 
 inline constexpr Color kAccent = Color::hex(0x2fb4ff);
@@ -24,6 +27,7 @@ inline constexpr Color kDanger = Color::hex(0xff4f4a);
 
 inline constexpr float kPanelRadius = 18;
 inline constexpr float kControlRadius = 12;
+inline constexpr float kPill = 1000; ///< A radius that rounds the short sides off entirely.
 inline constexpr float kMargin = 16; ///< From the edge of the screen.
 inline constexpr float kGap = 8;     ///< Between neighbouring controls.
 inline constexpr float kPadding = 24;

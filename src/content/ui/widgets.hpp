@@ -36,6 +36,8 @@ inline Placement sized(Vec2 size) {
 /// Dark, translucent and rounded. Touches on it do not reach the world.
 Object& addPanel(Object& parent, std::string name, const Placement& placement, Color color = theme::kPanel,
                  float radius = theme::kPanelRadius);
+/// Dims the whole of its parent, and takes the touches and shortcuts of all that lies under it.
+Object& addScrim(Object& parent, std::string name);
 
 // Pictures and text
 
@@ -58,7 +60,7 @@ ui::Text& addLabel(Object& parent, std::string name, const Placement& placement,
 ui::Text& addHeading(Object& parent, std::string name, const Placement& placement, std::string term = {},
                      Vec2 align = ui::kCentre);
 /// Shows a key in the top right corner of a control. It binds nothing.
-void addKeyCap(Object& control, Key key);
+Object& addKeyCap(Object& control, Key key);
 
 // Controls
 
@@ -88,10 +90,15 @@ ui::Text& labelOf(const ui::Control& button);
 
 /// A row: its text on the left, a switch on the right.
 ui::Toggle& addToggle(Object& parent, std::string name, const Placement& placement, std::string term, bool on = false);
+/// A button that stays lit: a tab, or one of several alternatives.
+ui::Toggle& addChoice(Object& parent, std::string name, const Placement& placement, const ButtonStyle& style);
+/// From now on exactly one of them is on; the first, to begin with.
+void makeAlternatives(const std::vector<Ref<ui::Toggle>>& toggles);
 
 struct SliderRange {
     float min = 0, max = 1, value = 0;
     bool wholeNumbers = false;
+    float step = 0;
 };
 /// Level; give it a height of at least theme::kMinTarget.
 ui::Slider& addSlider(Object& parent, std::string name, const Placement& placement, const SliderRange& range = {});

@@ -9,9 +9,25 @@
 
 namespace rw::ui {
 
-/// The root of an interface, covering the screen. It scales a layout made for `referenceSize` to the real one.
-class Canvas final : public Component {
+/// The base of the components that the interface lays out, draws or hits.
+class Element : public Component {
 public:
+    enum class Kind { Canvas, Box, Group, Mask, Stack, Image, Text, Control };
+
+    Kind kind() const { return kind_; }
+
+protected:
+    explicit Element(Kind kind) : kind_(kind) {}
+
+private:
+    Kind kind_;
+};
+
+/// The root of an interface, covering the screen. It scales a layout made for `referenceSize` to the real one.
+class Canvas final : public Element {
+public:
+    Canvas() : Element(Kind::Canvas) {}
+
     Vec2 referenceSize{1280, 720};
     /// 0 keeps the reference width, 1 the reference height.
     float matchHeight = 1;
@@ -23,6 +39,8 @@ public:
     /// Pixels for each canvas unit.
     float scale() const;
     Vec2 size() const; ///< Canvas units
+
+    void onCreate() override;
 };
 
 /// Where a box hangs in its parent. Anchors and pivot are shares, (0, 0) bottom left to (1, 1) top right.
@@ -46,11 +64,13 @@ inline constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
 /// The rectangle of an element. Its object's transform applies on top of the placement, about the pivot: the local
 /// position shifts it, a z angle turns it anticlockwise, the scale scales it, and turned edge-on about x or y it is
 /// neither seen nor hit.
-class Box final : public Component {
+class Box final : public Element {
 public:
-    explicit Box(const Placement& placement = {}) : placement(placement) {}
+    explicit Box(const Placement& placement = {}) : Element(Kind::Box), placement(placement) {}
 
     Placement placement;
+    /// Stops at the edge of the screen, however far it is moved.
+    bool staysOnScreen = false;
 
     Vec2 size() const; ///< Canvas units
     /// Pixels from the bottom left: bottom left, top left, top right, bottom right.
@@ -63,25 +83,35 @@ public:
 };
 
 /// Fades or locks everything at and below its object.
-class Group final : public Component {
+class Group final : public Element {
 public:
+    Group() : Element(Kind::Group) {}
+
     float alpha = 1;
     bool interactable = true;
     bool blocksPointers = true;
 };
 
 /// Cuts everything below its object to its box, for drawing and for hits.
-class Mask final : public Component {};
+class Mask final : public Element {
+public:
+    Mask() : Element(Kind::Mask) {}
+};
 
-/// Lines up the active children of its object.
-class Stack final : public Component {
+/// Lines up the active children of its object. Across a single line, each keeps its own placement.
+class Stack final : public Element {
 public:
     enum class Direction { Right, Left, Down, Up };
+
+    Stack() : Element(Kind::Stack) {}
+
     Direction direction = Direction::Right;
     float spacing = 8;
     bool centred = false;
     /// Children in a line before the next line begins; 0 for no limit.
     int wrapAfter = 0;
+    /// Its box grows and shrinks with the line, or with the number of lines if it wraps.
+    bool fitsContent = false;
 };
 
 } // namespace rw::ui

@@ -6,6 +6,7 @@
 
 #include "engine/render/texture.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/text_layout.hpp"
 
 namespace rw::ui {
 
@@ -19,18 +20,31 @@ public:
     static Sprite icon(std::string_view name);
     /// A white rounded rectangle of any size; with a stroke, only its outline. Canvas units.
     static Sprite rounded(float radius, float stroke = 0);
+    /// A rounded rectangle that fades out over `blur` units inside its edge: a shadow or a glow.
+    static Sprite soft(float radius, float blur);
     /// The same picture in another colour, multiplied with the image's own: an icon's lit and unlit forms.
     Sprite tinted(Color tint) const;
 
-    bool operator==(const Sprite& other) const;
+    bool operator==(const Sprite& other) const = default;
+
+private:
+    friend class Painter;
+
+    TexturePtr texture_;
+    std::string icon_;
+    float radius_ = 0, stroke_ = 0, blur_ = 0;
+    Color tint_ = kWhite;
 };
 
 /// Something that fills its object's box.
-class Graphic : public Component {
+class Graphic : public Element {
 public:
     Color color = kWhite;
     /// Stops pointers from reaching what lies under it. Controls always do.
     bool blocksPointers = false;
+
+protected:
+    using Element::Element;
 };
 
 class Image final : public Graphic {
@@ -51,11 +65,15 @@ public:
 /// Latin and Hangul text, wrapped to its box and shrunk if it still does not fit.
 class Text final : public Graphic {
 public:
+    Text() : Graphic(Kind::Text) {}
+
     float size = 22; ///< Canvas units
     FontWeight weight = FontWeight::Regular;
     Vec2 align = kCentre;
     bool wrap = true;
     bool shadow = false;
+    Color plate = kClear; ///< A rounded ground just round the text.
+    bool caret = false;   ///< Blinks after the last character.
 
     const std::string& text() const;
     void setText(std::string text);
@@ -63,6 +81,15 @@ public:
     void setTerm(std::string term);
     /// The room that the text takes, in canvas units.
     Vec2 extent() const;
+    /// The text as set in a box of that size; worked out again only when something has changed.
+    const TextLayout& layout(Vec2 boxSize) const;
+
+private:
+    mutable std::string text_;
+    std::string term_;
+    mutable int languageRevision_ = 0;
+    mutable TextLayout layout_;
+    mutable std::optional<TextFormat> laidOutAs_;
 };
 
 } // namespace rw::ui

@@ -1,18 +1,20 @@
 #pragma once
 
-#include <span>
+#include <map>
 #include <string>
 #include <string_view>
 
-#include "engine/scene/event.hpp"
-#include "engine/ui/graphics.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/controls.hpp"
 
 namespace rw::ui {
 
 /// Controls that exist only in the frame in which they are asked for, on top of all canvases. Rectangles are pixels
 /// from the top left.
-class Immediate {
+class Immediate final : public SceneSystem {
 public:
+    explicit Immediate(Scene& scene);
+
     void picture(Rect area, const Sprite& sprite, Color color = kWhite);
     /// Turned clockwise about a point.
     void picture(Rect area, const Sprite& sprite, float angle, Vec2 pivot);
@@ -24,6 +26,33 @@ public:
     bool holdButton(std::string_view name, Rect area, std::string_view text, const Sprite& icon = {});
     bool toggle(std::string_view name, Rect area, bool on, std::string_view text);
     float slider(std::string_view name, Rect area, float value, float min, float max);
+
+    void endFrame() override;
+
+private:
+    /// Underneath, each is an ordinary element that is kept, and hidden in the frames that do not ask for it.
+    struct Widget {
+        Ref<Object> object;
+        Ref<Box> box;
+        Ref<Image> face, mark;
+        Ref<Text> text;
+        Ref<Button> button;
+        Ref<Slider> slider;
+        bool asked = false; ///< In this frame
+        bool used = false;  ///< Clicked or moved in this frame
+    };
+
+    Widget makeWidget(std::string name);
+    Widget& place(Widget& widget, Rect area);
+    Widget& decoration(Rect area, const Sprite& sprite, Color color, std::string_view text);
+    Widget& control(std::string_view name, Rect area);
+    Widget& buttonWidget(std::string_view name, Rect area, std::string_view text, const Sprite& icon);
+
+    Ref<Canvas> canvas_;
+    std::map<std::string, Widget, std::less<>> controls_;
+    std::vector<Widget> decorations_; ///< Handed out in order.
+    std::size_t decorationsAsked_ = 0;
+    int widgetsAsked_ = 0;
 };
 
 /// The scene's layer: a script calls it from onFrame.

@@ -5,6 +5,8 @@
 
 #include "engine/render/overlay.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/layout.hpp"
+#include "engine/ui/pointer_router.hpp"
 
 namespace rw::ui {
 
@@ -18,10 +20,12 @@ public:
         std::string text;
         /// For a control: a finger on its middle would work it.
         bool reachable = false;
+        /// Something that stops pointers, such as a dialog, lies over its middle.
+        bool covered = false;
+        Ref<Object> object{};
     };
 
     explicit Interface(Scene& scene);
-    ~Interface() override;
 
     /// Whether a finger there would land on the interface and not on the world.
     bool covers(Vec2 pixel) const;
@@ -31,7 +35,18 @@ public:
     /// This frame's picture; valid until the next call.
     const Overlay& draw();
 
-    void dispatchEvents() override;
+    void dispatchEvents() override { router_.dispatch(); }
+
+private:
+    friend class Canvas;
+    friend class Control;
+
+    Item describe(const Placed& placed, const Frame& frame) const;
+
+    Game& game_;
+    mutable Layout layout_;
+    PointerRouter router_;
+    Overlay overlay_;
 };
 
 } // namespace rw::ui
