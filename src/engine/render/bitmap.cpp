@@ -22,14 +22,14 @@ Pixel toPixel(Color color) {
 }
 
 void blend(Pixel& under, Pixel over) {
-    if (over.a == 0)
+    if (over.w == 0)
         return;
-    if (over.a == 255 || under.a == 0) {
+    if (over.w == 255 || under.w == 0) {
         under = over;
         return;
     }
-    const float overShare = float(over.a) / 255;
-    const float underShare = float(under.a) / 255 * (1 - overShare);
+    const float overShare = float(over.w) / 255;
+    const float underShare = float(under.w) / 255 * (1 - overShare);
     const float alpha = overShare + underShare;
     under = Vec4((Vec3(over) * overShare + Vec3(under) * underShare) / alpha, alpha * 255) + 0.5f;
 }
@@ -43,7 +43,7 @@ float coverage(int pixel, float from, float to) {
 void colorInk(Bitmap& ink, Color color) {
     const Pixel paint = toPixel(color);
     for (Pixel& pixel : ink.pixels)
-        pixel = {paint.r, paint.g, paint.b, pixel.a * paint.a / 255};
+        pixel = {paint.x, paint.y, paint.z, pixel.w * paint.w / 255};
 }
 
 Bitmap decode(std::string_view bytes, std::string_view name, bool isSvg, Int2 size) {
@@ -106,9 +106,9 @@ void Bitmap::fill(Rect area, Color color) {
     const Int2 to = glm::min(Int2(glm::ceil(area.max())), size);
     const Pixel paint = toPixel(color);
     for (int y = from.y; y < to.y; ++y) {
-        const float rowAlpha = float(paint.a) * coverage(y, area.y, area.max().y);
+        const float rowAlpha = float(paint.w) * coverage(y, area.y, area.max().y);
         for (int x = from.x; x < to.x; ++x)
-            blend(at(x, y), {paint.r, paint.g, paint.b, rowAlpha * coverage(x, area.x, area.max().x) + 0.5f});
+            blend(at(x, y), {paint.x, paint.y, paint.z, rowAlpha * coverage(x, area.x, area.max().x) + 0.5f});
     }
 }
 

@@ -44,7 +44,7 @@ Ink cropToInk(const Ink& ink) {
     Int2 from = whole.size, to{0, 0};
     for (int y = 0; y < whole.size.y; ++y)
         for (int x = 0; x < whole.size.x; ++x)
-            if (whole.at(x, y).a > 0) {
+            if (whole.at(x, y).w > 0) {
                 from = glm::min(from, Int2(x, y));
                 to = glm::max(to, Int2(x + 1, y + 1));
             }
