@@ -17,7 +17,8 @@ constexpr float kSlowestGlide = 4;    ///< Canvas units a second
 } // namespace
 
 void Control::onDisable() {
-    if (held_)
+    // A scene that is being left has no use for the release.
+    if (held_ && game().scene() == &scene())
         scene().shared<Interface>().router_.letGo(*this);
 }
 
@@ -54,7 +55,7 @@ void Slider::setValue(float wanted) {
 }
 
 void Slider::dragged(const Pointer& pointer) {
-    const Frame track = frameOf(handle ? *handle->object().parent() : object());
+    const BoxFrame track = frameOf(handle ? *handle->object().parent() : object());
     const float share =
         inverseLerp(track.rect.min()[axis()], track.rect.max()[axis()], track.toLocal(pointer.position)[axis()]);
     const float wanted = lerp(min, max, alongTrack(share));
@@ -133,7 +134,7 @@ void ScrollView::scrollBy(Vec2 offset) {
     if (!content)
         return;
     if (clamped) {
-        const Frame view = frameOf(object());
+        const BoxFrame view = frameOf(object());
         const Rect shown = content->screenRect();
         const Vec2 least = view.toLocal(shown.min()) + offset, greatest = view.toLocal(shown.max()) + offset;
         const Vec2 gapAtLeast = least - view.rect.min(), gapAtGreatest = view.rect.max() - greatest;
@@ -164,7 +165,7 @@ void ScrollView::onFrame() {
 void ScrollView::dragged(const Pointer& pointer) {
     if (!std::exchange(scrolling_, true))
         onBeginScroll.raise();
-    const Frame view = frameOf(object());
+    const BoxFrame view = frameOf(object());
     draggedThisFrame_ = (view.toLocal(pointer.position) - view.toLocal(pointer.position - pointer.delta)) * axes();
     scrollBy(draggedThisFrame_);
 }
@@ -176,7 +177,7 @@ void ScrollView::released() {
 }
 
 void ArrowKeyTarget::onFrame() {
-    const Frame frame = frameOf(object());
+    const BoxFrame frame = frameOf(object());
     if (frame.edgeOn())
         return;
     const float radius = std::min(frame.rect.width, frame.rect.height) / 2 * length(frame.axes[0]);

@@ -37,7 +37,7 @@ std::vector<Interface::Item> Interface::visibleTexts() const {
         const auto* text = dynamic_cast<const Text*>(placed.element);
         if (!text || text->text().empty() || text->color.a * placed.alpha <= 0)
             continue;
-        Frame ink = placed.frame;
+        BoxFrame ink = placed.frame;
         ink.origin = ink.toScreen(ink.rect.min());
         ink.rect = text->layout(ink.rect.size()).bounds;
         if (!isEmpty(intersection(ink.screenRect(), placed.clip)))
@@ -46,7 +46,7 @@ std::vector<Interface::Item> Interface::visibleTexts() const {
     return items;
 }
 
-Interface::Item Interface::describe(const Placed& placed, const Frame& frame) const {
+Interface::Item Interface::describe(const Placed& placed, const BoxFrame& frame) const {
     Object& object = placed.element->object();
     const Placed* top = layout_.hit(frame.pointAt(kCentre));
     // The layout runs from back to front.

@@ -41,7 +41,7 @@ private:
     friend class Canvas;
     friend class Control;
 
-    Item describe(const Placed& placed, const Frame& frame) const;
+    Item describe(const Placed& placed, const BoxFrame& frame) const;
 
     Game& game_;
     mutable Layout layout_;

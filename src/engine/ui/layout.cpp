@@ -107,7 +107,7 @@ Rect screenOf(Game& game) {
     return rectAt({}, game.display().size);
 }
 
-Frame canvasFrame(const Canvas& canvas) {
+BoxFrame canvasFrame(const Canvas& canvas) {
     const Vec2 size = canvas.size();
     const float scale = canvas.scale();
     return {rectAt(size * -0.5f, size), size * (scale / 2), glm::mat2(scale), scale};
@@ -116,12 +116,12 @@ Frame canvasFrame(const Canvas& canvas) {
 /// Works out the frames of one object's children, which must be asked for in order.
 class ChildFrames {
 public:
-    ChildFrames(const Frame& parent, const Stack* stack) : parent_(parent) {
+    ChildFrames(const BoxFrame& parent, const Stack* stack) : parent_(parent) {
         if (stack)
             cursor_.emplace(*stack, parent.rect);
     }
 
-    Frame next(const Object& child, const ObjectParts& parts) {
+    BoxFrame next(const Object& child, const ObjectParts& parts) {
         const Placement placement = parts.placement();
         const Vec2 size = sizeIn(parent_.rect.size(), parts);
         const Vec2 anchor = glm::mix(placement.anchorMin, placement.anchorMax, placement.pivot);
@@ -132,8 +132,8 @@ public:
 
         const Mat3 turn = glm::mat3_cast(child.localRotation());
         const glm::mat2 axes(Vec2(turn[0]) * child.localScale().x, Vec2(turn[1]) * child.localScale().y);
-        Frame frame{rectAt(-toPivot, size), parent_.toScreen(area.min() + toPivot + Vec2(child.localPosition())),
-                    parent_.axes * axes, parent_.canvasScale};
+        BoxFrame frame{rectAt(-toPivot, size), parent_.toScreen(area.min() + toPivot + Vec2(child.localPosition())),
+                       parent_.axes * axes, parent_.canvasScale};
         if (parts.box() && parts.box()->staysOnScreen) {
             const Rect shown = frame.screenRect(), screen = screenOf(parts.box()->game());
             frame.origin += glm::max(-shown.min(), 0.0f) + glm::min(screen.max() - shown.max(), 0.0f);
@@ -142,7 +142,7 @@ public:
     }
 
 private:
-    Frame parent_;
+    BoxFrame parent_;
     std::optional<StackCursor> cursor_;
 };
 
@@ -150,7 +150,7 @@ void showControlState(const Control& control, Placed& state) {
     if (!control.interactable)
         state.alpha *= kDisabledAlpha;
     if (control.held() && dynamic_cast<const Button*>(&control)) {
-        Frame& frame = state.frame;
+        BoxFrame& frame = state.frame;
         frame.origin = frame.toScreen(frame.rect.centre() * (1 - kPressedScale));
         frame.axes *= kPressedScale;
     }
@@ -158,24 +158,24 @@ void showControlState(const Control& control, Placed& state) {
 
 } // namespace
 
-std::array<Vec2, 4> Frame::corners() const {
+std::array<Vec2, 4> BoxFrame::corners() const {
     return {pointAt(kBottomLeft), pointAt(kTopLeft), pointAt(kTopRight), pointAt(kBottomRight)};
 }
 
-Rect Frame::screenRect() const {
+Rect BoxFrame::screenRect() const {
     Vec2 least(kInfinity), greatest(-kInfinity);
-    for (const Vec2 corner : corners()) {
+    for (const Vec2& corner : corners()) {
         least = glm::min(least, corner);
         greatest = glm::max(greatest, corner);
     }
     return rectAt(least, greatest - least);
 }
 
-bool Frame::edgeOn() const {
+bool BoxFrame::edgeOn() const {
     return std::abs(determinant(axes)) < 1e-4f;
 }
 
-Frame frameOf(const Object& object) {
+BoxFrame frameOf(const Object& object) {
     const ObjectParts parts(object);
     if (parts.canvas())
         return canvasFrame(*parts.canvas());

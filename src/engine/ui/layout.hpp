@@ -14,7 +14,7 @@ class Control;
 struct ObjectParts;
 
 /// A box on the screen: a rectangle in canvas units about its pivot, and the map from those to pixels.
-struct Frame {
+struct BoxFrame {
     Rect rect;
     Vec2 origin;           ///< px
     glm::mat2 axes{1};     ///< px for each unit
@@ -30,14 +30,14 @@ struct Frame {
 };
 
 /// The frame of any object, active or not. One without a Box fills its parent.
-Frame frameOf(const Object& object);
+BoxFrame frameOf(const Object& object);
 /// Empty (no width or height) if they do not meet.
 Rect intersection(Rect a, Rect b);
 
 /// An image, text or control that shows.
 struct Placed {
     Element* element = nullptr;
-    Frame frame;
+    BoxFrame frame;
     Rect clip; ///< px
     float alpha = 1;
     bool interactable = true; ///< As far as groups decide.

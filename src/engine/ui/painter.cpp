@@ -91,7 +91,7 @@ void Painter::paint(const Placed& placed) {
         paintText(static_cast<const Text&>(*placed.element), placed.alpha);
 }
 
-void Painter::setFrame(const Frame& frame) {
+void Painter::setFrame(const BoxFrame& frame) {
     constexpr float kTolerance = 1e-3f;
     frame_ = frame;
     const float zoom = std::max(length(frame.axes[0]), length(frame.axes[1])) / frame.canvasScale;
@@ -204,7 +204,7 @@ void Painter::paintQuad(Rect area, Rect uv) {
     if (area.width <= 1e-4f || area.height <= 1e-4f)
         return;
     Polygon quad;
-    for (const Vec2 share : {kBottomLeft, kBottomRight, kTopRight, kTopLeft})
+    for (const Vec2& share : {kBottomLeft, kBottomRight, kTopRight, kTopLeft})
         quad.points[quad.count++] = {glm::mix(area.min(), area.max(), share), glm::mix(uv.min(), uv.max(), share)};
     if (filled_)
         paintFilledPart(quad);

@@ -19,7 +19,7 @@ private:
     /// A convex piece of the current element, in its canvas units.
     struct Polygon;
 
-    void setFrame(const Frame& frame);
+    void setFrame(const BoxFrame& frame);
     void paintImage(const Image& image, float alpha);
     void paintText(const Text& text, float alpha);
     void paintGlyphs(const TextLayout& layout, FontWeight weight, Vec2 shift);
@@ -39,7 +39,7 @@ private:
     double time_;
 
     // The element being painted.
-    Frame frame_;
+    BoxFrame frame_;
     Rect clip_;
     Color color_;
     float density_ = 1; ///< Atlas pixels for each of its units.

@@ -114,14 +114,14 @@ void PointerRouter::pressKey(Key key) {
             return press(*control, {fingerOf(key), placed.frame.pointAt(kCentre), {}}, key);
         const auto keyStroke = std::ranges::find(control->keyStrokes, key, &Control::KeyStroke::key);
         if (keyStroke != control->keyStrokes.end() && reachable(placed))
-            return stroke(*control, Frame(placed.frame), *keyStroke);
+            return stroke(*control, BoxFrame(placed.frame), *keyStroke);
     }
 }
 
-void PointerRouter::stroke(Control& control, const Frame& frame, Control::KeyStroke stroke) {
+void PointerRouter::stroke(Control& control, const BoxFrame& frame, Control::KeyStroke stroke) {
     Pointer pointer{fingerOf(stroke.key), frame.pointAt(kCentre), {}};
     press(control, pointer, stroke.key);
-    for (const Vec2 share : stroke.path) {
+    for (const Vec2& share : stroke.path) {
         pointer.delta = frame.pointAt(share) - pointer.position;
         pointer.position += pointer.delta;
         drag(pointer);
@@ -173,7 +173,7 @@ void PointerRouter::handOverToScrollView(const Pointer& pointer) {
     const Ref<ScrollView> view = grip.control->object().getInParents<ScrollView>();
     if (!view || !view->interactable)
         return;
-    const Frame frame = frameOf(view->object());
+    const BoxFrame frame = frameOf(view->object());
     if (length((frame.toLocal(pointer.position) - frame.toLocal(grip.start)) * view->axes()) < kScrollThreshold)
         return;
     release(pointer.finger, false);

@@ -34,7 +34,7 @@ private:
     void follow(const Touch& touch);
     void followKeys();
     void pressKey(Key key);
-    void stroke(Control& control, const Frame& frame, Control::KeyStroke stroke);
+    void stroke(Control& control, const BoxFrame& frame, Control::KeyStroke stroke);
     void turnMouseWheel(float notches);
 
     void press(Control& control, const Pointer& pointer, std::optional<Key> key = {});
