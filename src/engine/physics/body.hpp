@@ -1,9 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
 
 namespace rw {
+
+namespace physics {
+struct BodyState;
+}
 
 enum class ForceMode {
     Force,          ///< N, through the next step
@@ -41,7 +47,7 @@ public:
     float mass() const { return settings().mass; }
     void setMass(float mass);
     void setKinematic(bool kinematic);
-    /// Local. It follows the colliders until it is set.
+    /// In metres along its own axes. It follows the colliders until it is set.
     Vec3 centreOfMass() const;
     void setCentreOfMass(Vec3 local);
 
@@ -61,6 +67,17 @@ public:
 
     /// Puts it somewhere else, at rest, with its wheels still.
     void placeAtRest(const Pose& pose);
+
+    void onEnable() override;
+    void onDisable() override;
+    void onMoved(Object& source) override;
+
+private:
+    friend struct physics::BodyState;
+
+    Vec3 worldCentreOfMass() const;
+
+    std::unique_ptr<physics::BodyState> state_;
 };
 
 } // namespace rw

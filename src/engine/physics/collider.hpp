@@ -7,6 +7,12 @@
 
 namespace rw {
 
+namespace physics {
+class Shape;
+struct ColliderState;
+}
+
+/// Two touching materials are averaged.
 struct PhysicsMaterial {
     float staticFriction = 0.6f;
     float dynamicFriction = 0.6f;
@@ -18,6 +24,8 @@ struct PhysicsMaterial {
 /// enabling either inside the other sends an enter, and disabling or destroying one sends no exit.
 class Collider : public Component {
 public:
+    ~Collider() override;
+
     bool isTrigger() const;
     void setTrigger(bool trigger);
     const PhysicsMaterial& material() const;
@@ -28,34 +36,75 @@ public:
     Bounds worldBounds() const;
     /// The tag of its own object.
     bool hasTag(std::string_view tag) const;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onMoved(Object& source) override;
+    void onRegrouped() override;
+
+protected:
+    Collider();
+    /// Has makeShape called again before the next step or query.
+    void reshape();
+
+private:
+    friend struct physics::ColliderState;
+
+    /// Null if there is nothing to collide with.
+    virtual std::unique_ptr<physics::Shape> makeShape(Vec3 scale, bool mustBeConvex) const = 0;
+
+    std::unique_ptr<physics::ColliderState> state_;
 };
 
 class BoxCollider final : public Collider {
 public:
     explicit BoxCollider(Vec3 size = Vec3(1), Vec3 centre = {});
-    Vec3 size() const;
-    Vec3 centre() const;
+    Vec3 size() const { return size_; }
+    Vec3 centre() const { return centre_; }
     void setBox(Vec3 size, Vec3 centre);
+
+private:
+    std::unique_ptr<physics::Shape> makeShape(Vec3 scale, bool mustBeConvex) const override;
+
+    Vec3 size_, centre_;
 };
 
 class SphereCollider final : public Collider {
 public:
     explicit SphereCollider(float radius = 0.5f, Vec3 centre = {});
+
+private:
+    std::unique_ptr<physics::Shape> makeShape(Vec3 scale, bool mustBeConvex) const override;
+
+    float radius_;
+    Vec3 centre_;
 };
 
 /// Upright; the height includes both caps.
 class CapsuleCollider final : public Collider {
 public:
     CapsuleCollider(float radius, float height, Vec3 centre = {});
+
+private:
+    std::unique_ptr<physics::Shape> makeShape(Vec3 scale, bool mustBeConvex) const override;
+
+    float radius_, height_;
+    Vec3 centre_;
 };
 
 class MeshCollider final : public Collider {
 public:
-    /// On a moving body or as a trigger, a mesh always counts as its convex hull.
+    /// On a body that is not kinematic, or as a trigger, a mesh always counts as its convex hull.
     enum class Form { Triangles, ConvexHull };
     explicit MeshCollider(MeshPtr mesh, Form form = Form::Triangles);
-    const MeshPtr& mesh() const;
+    const MeshPtr& mesh() const { return mesh_; }
     void setMesh(MeshPtr mesh);
+
+private:
+    std::unique_ptr<physics::Shape> makeShape(Vec3 scale, bool mustBeConvex) const override;
+
+    MeshPtr mesh_;
+    Form form_;
 };
 
 struct ContactPoint {

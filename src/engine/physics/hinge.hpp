@@ -7,9 +7,14 @@
 
 namespace rw {
 
+namespace physics {
+struct HingeState;
+}
+
 struct HingeSettings {
     struct Limits {
         float min = 0, max = 0; ///< Degrees from the pose in which the hinge was made.
+        float bounciness = 0;
     };
     struct Spring {
         float stiffness = 0;   ///< N·m/rad
@@ -37,6 +42,12 @@ public:
 
     /// Raised just before a broken hinge destroys itself.
     Event<> onBreak;
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    std::unique_ptr<physics::HingeState> state_;
 };
 
 } // namespace rw

@@ -7,6 +7,10 @@
 
 namespace rw {
 
+namespace physics {
+class Simulation;
+}
+
 inline constexpr Vec3 kGravity{0, -9.81f, 0}; ///< m/s²
 
 struct RayHit {
@@ -31,6 +35,11 @@ public:
     std::optional<RayHit> linecast(Vec3 from, Vec3 to, std::optional<LayerMask> mask = {});
 
     void simulate() override;
+
+private:
+    friend class physics::Simulation;
+
+    std::unique_ptr<physics::Simulation> simulation_;
 };
 
 } // namespace rw

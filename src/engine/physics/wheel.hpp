@@ -6,6 +6,10 @@
 
 namespace rw {
 
+namespace physics {
+struct WheelState;
+}
+
 /// Grip against slip: it rises from zero to the extremum, falls to the asymptote and stays there. Values are friction
 /// coefficients (force over load), all multiplied by the stiffness.
 struct FrictionCurve {
@@ -23,6 +27,7 @@ struct WheelSettings {
     float suspensionDistance = 0.2f; ///< m
     /// Where the hub rests under the body's own weight, whatever the mass: 0 at the top of its travel, 1 at the bottom.
     float restPosition = 0.5f;
+    /// A short travel raises it, so that the spring is just slack when the wheel hangs.
     float springFrequency = 1.6f; ///< Hz
     float dampingRatio = 0.5f;
     /// Tyre forces act this far above the contact point; higher means less body roll.
@@ -44,7 +49,7 @@ struct WheelContact {
     Ref<Collider> collider;
 };
 
-/// A sprung, spinning wheel of the nearest body above it. It has no shape: a ray finds the ground.
+/// A sprung, spinning wheel of the nearest body above it. It has no shape: a ray finds the ground. It does not scale.
 class Wheel final : public Component {
 public:
     explicit Wheel(const WheelSettings& settings = {});
@@ -62,8 +67,15 @@ public:
     const std::optional<WheelContact>& contact() const;
     /// Where the visible wheel belongs: sprung, steered and spun, and smooth between steps.
     Pose worldPose() const;
-    /// How many passes the solver spends on this wheel's vehicle below and above a speed in m/s.
+    /// How many extra passes the solver spends on this wheel's vehicle below and above a speed in m/s.
     void configureSubsteps(float speedThreshold, int stepsBelow, int stepsAbove);
+
+    void onEnable() override;
+    void onDisable() override;
+    void onRegrouped() override;
+
+private:
+    std::unique_ptr<physics::WheelState> state_;
 };
 
 } // namespace rw
