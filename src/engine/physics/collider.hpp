@@ -10,7 +10,7 @@ namespace rw {
 namespace physics {
 class Shape;
 struct ColliderState;
-}
+} // namespace physics
 
 /// Two touching materials are averaged.
 struct PhysicsMaterial {

@@ -6,11 +6,11 @@
 namespace rw::physics {
 namespace {
 
-constexpr float kLeastMass = 1e-4f;     // kg
-constexpr float kQuietSpeed = 0.03f;    // m/s
-constexpr float kQuietTurning = 0.05f;  // rad/s
-constexpr float kTeleportDistance = 4;  // m in one step
-constexpr float kGreatestSpeed = 1000;  // m/s
+constexpr float kLeastMass = 1e-4f;    // kg
+constexpr float kQuietSpeed = 0.03f;   // m/s
+constexpr float kQuietTurning = 0.05f; // rad/s
+constexpr float kTeleportDistance = 4; // m in one step
+constexpr float kGreatestSpeed = 1000; // m/s
 
 Vec3 freedomOf(AxisLocks locks) {
     return {!locks.x, !locks.y, !locks.z};

@@ -25,8 +25,8 @@ inline Mat3 fromBullet(const btMatrix3x3& m) {
 }
 
 inline bool intersects(const Bounds& a, const Bounds& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z &&
-           a.min.y <= b.max.y && b.min.y <= a.max.y;
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z && a.min.y <= b.max.y &&
+           b.min.y <= a.max.y;
 }
 inline Bounds expanded(const Bounds& bounds, float margin) {
     return {bounds.min - margin, bounds.max + margin};

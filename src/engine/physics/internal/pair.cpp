@@ -8,12 +8,12 @@
 namespace rw::physics {
 namespace {
 
-constexpr float kContactMargin = 0.02f;   // m; Bullet keeps points up to this gap
-constexpr float kTouchingGap = 0.003f;    // m
-constexpr float kSlidingSpeed = 0.1f;     // m/s, above which friction is dynamic
-constexpr float kSeamDepth = 0.08f;       // m
-constexpr float kSweptFrom = 0.15f;       // m of motion in a step
-constexpr float kImpactDepth = 0.03f;     // m that a sweep lets a body sink in, so that the next step finds points
+constexpr float kContactMargin = 0.02f;    // m; Bullet keeps points up to this gap
+constexpr float kTouchingGap = 0.003f;     // m
+constexpr float kSlidingSpeed = 0.1f;      // m/s, above which friction is dynamic
+constexpr float kSeamDepth = 0.08f;        // m
+constexpr float kSweptFrom = 0.15f;        // m of motion in a step
+constexpr float kImpactDepth = 0.03f;      // m that a sweep lets a body sink in, so that the next step finds points
 constexpr float kObstacleMassShare = 0.2f; // Lighter things are knocked away without holding a body back.
 
 /// A shape that slides over a mesh meets the edges between its triangles side-on, and would trip over them. Wherever

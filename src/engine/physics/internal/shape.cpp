@@ -15,9 +15,9 @@
 namespace rw::physics {
 namespace {
 
-constexpr float kLeastSize = 0.002f;    // m
-constexpr float kHullMargin = 0.01f;    // m
-constexpr int kMostHullCorners = 64;    // More are thinned out.
+constexpr float kLeastSize = 0.002f;     // m
+constexpr float kHullMargin = 0.01f;     // m
+constexpr int kMostHullCorners = 64;     // More are thinned out.
 constexpr float kGrazingClosure = 0.05f; // m towards a surface in one sweep
 
 std::vector<Vec3> scaledPositions(const Mesh& mesh, Vec3 scale) {
@@ -28,7 +28,7 @@ std::vector<Vec3> scaledPositions(const Mesh& mesh, Vec3 scale) {
 }
 
 std::vector<Vec4> facesOf(const Bounds& box) {
-    return {{kRight, box.max.x}, {-kRight, -box.min.x},  {kUp, box.max.y},
+    return {{kRight, box.max.x}, {-kRight, -box.min.x}, {kUp, box.max.y},
             {-kUp, -box.min.y},  {kForward, box.max.z}, {-kForward, -box.min.z}};
 }
 

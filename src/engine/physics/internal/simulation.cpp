@@ -110,7 +110,7 @@ void Simulation::solveContactsAndHinges() {
         return;
 
     // The solver tells kinematic bodies apart by this index, and takes up the others as it meets them.
-    for (int index = 0; BodyState* body : bodies_)
+    for (int index = 0; BodyState * body : bodies_)
         body->rigid.setWorldArrayIndex(index++);
     solver_.solveGroup(nullptr, 0, manifolds_.data(), int(manifolds_.size()), constraints_.data(),
                        int(constraints_.size()), solverSettings_, nullptr, &dispatcher_);

@@ -1,6 +1,7 @@
 // What the simulation keeps for each of the public components.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
@@ -55,8 +56,8 @@ struct BodyState {
     std::vector<ColliderState*> colliders;
     std::vector<WheelState*> wheels;
 
-    Vec3 force, torque; ///< For the next step.
-    Vec3 motion;        ///< m that it travels in this step
+    Vec3 force, torque;  ///< For the next step.
+    Vec3 motion;         ///< m that it travels in this step
     float quietTime = 0; ///< s for which it, and all that it touches, has been still
     Pose knownPose;      ///< Its object's, as last read or written.
     Vec3 knownScale{1};
@@ -95,7 +96,7 @@ struct ColliderState {
     Bounds bounds;
 
     btDbvtNode* leaf = nullptr;
-    Bounds leafBounds; ///< Roomier than `bounds`, so that it seldom changes.
+    Bounds leafBounds;      ///< Roomier than `bounds`, so that it seldom changes.
     bool leafMoves = false; ///< Which of the two trees holds the leaf.
     int pairCount = 0;
     std::uint64_t moves = 0; ///< Counts its changes of place.
@@ -122,7 +123,7 @@ struct WheelState {
     Wheel& owner;
     Simulation* simulation = nullptr; ///< Set while it runs.
     BodyState* body = nullptr;
-    float spin = 0; ///< rad/s
+    float spin = 0;      ///< rad/s
     float roadSpeed = 0; ///< m/s of the ground under it, along its rolling direction
     std::optional<WheelContact> contact;
     float edgeTravel = 0; ///< m rolled on a face whose slope it does not follow yet

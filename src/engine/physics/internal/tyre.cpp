@@ -6,10 +6,10 @@
 namespace rw::physics {
 namespace {
 
-constexpr float kLeastSlant = 0.3f;      // Steeper faces are walls.
-constexpr float kEdgeCosine = 0.96f;     // 16 degrees
-constexpr float kLeastDroop = 0.015f;    // m
-constexpr float kStopRecovery = 5;       // 1/s
+constexpr float kLeastSlant = 0.3f;       // Steeper faces are walls.
+constexpr float kEdgeCosine = 0.96f;      // 16 degrees
+constexpr float kLeastDroop = 0.015f;     // m
+constexpr float kStopRecovery = 5;        // 1/s
 constexpr float kGreatestStopRise = 0.3f; // m/s
 // Slip is a ratio to the road speed, but to no less than these, in m/s.
 constexpr float kForwardSlipSpeed = 4, kSidewaysSlipSpeed = 2;
@@ -216,7 +216,8 @@ void Tyre::finishSpin(float roadSpeed) {
     // pedal is let go.
     float spin = spinAfter(forward_.impulse);
     if (const float direction = sign(spin); wheel_.owner.motorTorque * direction > 0) {
-        const float slipSpeed = settings_.forwardFriction.asymptoteSlip * std::max(std::abs(roadSpeed), kForwardSlipSpeed);
+        const float slipSpeed =
+            settings_.forwardFriction.asymptoteSlip * std::max(std::abs(roadSpeed), kForwardSlipSpeed);
         spin = direction * std::min(std::abs(spin), (std::abs(roadSpeed) + slipSpeed) / settings_.radius);
     }
     wheel_.spin = spin;
