@@ -1,0 +1,231 @@
+#pragma once
+
+#include <array>
+#include <initializer_list>
+
+#include "common/lever.hpp"
+#include "common/message.hpp"
+#include "common/mode.hpp"
+#include "engine/scene/script.hpp"
+
+namespace rw {
+
+namespace ui {
+class Slider;
+class Text;
+} // namespace ui
+
+class AudioSource;
+class CameraViews;
+class CarControleScriptAndroid;
+class GearLever;
+class Headlights;
+class Horn;
+class Ignition;
+class InterfaceHiding;
+class OpeningHints;
+class ParkingBrake;
+class PauseMenu;
+class SeatBelt;
+class SlidePedals;
+class SpeedDisplay;
+class TurnSignals;
+class TyreTuning;
+class Wipers;
+class virtualjoystick;
+
+/// The five views, in the order in which the camera button steps through them.
+enum class CameraView { Chase, Roadside, Orbit, Top, InCar };
+
+/// The arrows that point at a control, by their numbers ("pointer7").
+enum class Hint : int {
+    Belt = 1,
+    Key = 2,
+    ParkingBrake = 3,
+    Headlights = 4,
+    HighBeam = 5,
+    Wipers = 6,
+    LeverToD = 7,
+    LeverToP = 8,
+    Brake = 9,
+    RightSignal = 10,
+    LeftSignal = 11,
+    Hazards = 12,
+    Clutch = 92,
+};
+
+/// The cockpit: the switches that the car and the referees read, and the handlers that the controls call. The work
+/// is done by the parts. See docs/rig.md.
+///
+/// Identity, mode and options hold from creation. A script added to the rig after this one runs after its input step.
+class GearSwich final : public Script {
+public:
+    // Wiring
+
+    struct Parts {
+        Ref<Ignition> ignition;
+        Ref<SeatBelt> belt;
+        Ref<ParkingBrake> parkingBrake;
+        Ref<GearLever> lever;
+        Ref<SlidePedals> slidePedals;
+        Ref<Horn> horn;
+        Ref<TurnSignals> signals;
+        Ref<Headlights> headlights;
+        Ref<Wipers> wipers;
+        Ref<SpeedDisplay> speedDisplay;
+        Ref<CameraViews> views;
+        Ref<InterfaceHiding> hiding;
+        Ref<TyreTuning> tuning;
+        Ref<PauseMenu> pauseMenu;
+        Ref<OpeningHints> openingHints;
+    } parts;
+
+    Ref<CarControleScriptAndroid> imt; ///< The car.
+    Ref<virtualjoystick> imt6;         ///< The gear stick of the truck and bus.
+    Ref<ui::Slider> slider;            ///< The gear lever; see lever().
+    Ref<ui::Text> helptext;            ///< The instruction line.
+    Ref<ui::Text> scoretext;
+    Ref<AudioSource> Button1; ///< The click of every switch.
+    std::vector<std::pair<Hint, Ref<Object>>> pointers;
+    /// What is hidden while the motorbike is ridden: the car, its cameras and its interface.
+    Ref<Object> CarPack, CarCamera, CanvasCar;
+    Ref<Object> ImgGas; ///< The fuel gauge.
+
+    // These may be empty: not every scene and model has them.
+    Ref<Object> PanelAnim;          ///< The penalty panel. While it shows, pause and camera buttons do nothing.
+    Ref<Object> NaviUi1, NaviUiBtn; ///< The navigator's map and its button.
+    Ref<Object> PersonBtn;          ///< The button for getting out.
+    Ref<Object> hoverButton;
+    Ref<Object> BikePack; ///< The motorbike.
+
+    Event<> onPause;
+    /// After the options have been read again.
+    Event<> onResume;
+
+    // Identity, mode and options
+
+    CarSlot SaveData2 = CarSlot::Lumo; ///< The slot being driven.
+    bool MultiChk = false;             ///< This copy is the local player's; only then does it take input.
+    Mode SceneChk = Mode::Menu;
+    bool checkScene = false;   ///< The function test's scene.
+    bool PersonActive = false; ///< The driver is a woman.
+    bool NaviActive = false;
+    bool DamageActive = false;
+    Pose startPose; ///< Where the vehicle stood when the scene started.
+
+    // Switches
+
+    bool keyswnum = false;      ///< The engine runs.
+    bool keyready = false;      ///< The key may be turned.
+    bool safebeltsw = false;    ///< The belt's switch is on.
+    bool safeswnum = false;     ///< The belt counts as fastened.
+    bool sidegearswnum = false; ///< The parking brake is RELEASED.
+    bool arrowlight1 = false;   ///< Left signal.
+    bool arrowlight2 = false;   ///< Right signal.
+    float mytimerArrow1 = 5;    ///< s; counts down from 4 while the left signal is on
+    float mytimerArrow2 = 4;    ///< s; likewise for the right
+    bool arrowLChk = false;     ///< The steering cancelled the left signal within the last 5 s.
+    bool arrowRChk = false;     ///< Likewise for the right.
+    bool dangerlight = false;   ///< Hazard lights.
+    bool lightsw = false;       ///< Headlights.
+    bool lightupsw = false;     ///< High beam.
+    bool wipersw2 = false;      ///< Wipers.
+    CameraView SWCameraV = CameraView::Chase;
+    int SpeedCom = 0; ///< The speed on display.
+
+    // The driver
+
+    bool beltchk = false;     ///< Seated without a boarding animation.
+    bool PersonBtnOn = false; ///< Seated after one.
+    bool DoorChk = false;     ///< The driver's door is open.
+    bool Airhover = false;    ///< The car hovers.
+    bool GasFillChk = false;  ///< The attendant is refuelling.
+
+    // The instructor
+
+    int audiovar = 0; ///< The instructor's step.
+    int score = 100;  ///< Of the function test.
+
+    Lever lever() const;
+    /// As if the player had moved it, though a locked lever moves too.
+    void setLever(Lever lever);
+
+    // Controls
+
+    void keysw();
+    void safebeltswf();
+    void sidegearsw(); ///< Parking brake.
+    /// Applies the lever to the car, unless the parking brake is on.
+    void updategear();
+    /// Says how to move a lever that is locked.
+    void GearMsg();
+    /// Says that P and R need the brake.
+    void ValueChangeCheck2();
+    void BrakeSliderUP();
+    void AccelSliderUP();
+    void Bangenter(); ///< Horn pressed; it also rights an overturned car.
+    void BangEnd();
+    void allowlightSW();  ///< Left signal.
+    void allowlightSW2(); ///< Right signal.
+    void dangerSW();      ///< Hazard lights.
+    void lightSW();
+    void lightupSW(); ///< High beam.
+    void wiperSW();
+    /// Applies the parking brake and switches lights, wipers and signals off, whether or not the engine runs.
+    void resetSwitches();
+
+    // Views and tuning
+
+    void SWCamera();
+    void hidenUi();
+    void HiddenButtons();
+    void G70TireSet(); ///< Resets the tuning.
+
+    // Pause menu and scenes
+
+    void pause();
+    void pausePerson();
+    void continuebtn();
+    void continuebtnPerson();
+    void playagainbtn();
+    void homebtn();
+    void escapebtn();
+    /// Leaves an online race.
+    void Disconnect();
+
+    // What the parts and the referees share
+
+    void click();
+    void showMessage(Message message);
+    void helptextClear();
+    void showHints(std::initializer_list<Hint> hints);
+    void hideHints(std::initializer_list<Hint> hints);
+    bool hintShown(Hint hint) const;
+    bool panelShown() const { return PanelAnim && PanelAnim->active(); }
+    void showNavigator(bool shown);
+    void readOptions();
+
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
+
+private:
+    Object& pointer(Hint hint) const;
+    void showModeControls();
+    void readKeys();
+};
+
+/// One concern of the cockpit, with the references that it alone needs.
+class CockpitPart : public Script {
+public:
+    explicit CockpitPart(GearSwich& cockpit) : cockpit_(cockpit) {}
+
+protected:
+    GearSwich& cockpit() const { return *cockpit_; }
+    CarControleScriptAndroid& car() const { return *cockpit_->imt; }
+
+private:
+    Ref<GearSwich> cockpit_;
+};
+
+} // namespace rw

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace rw {
+
+/// A text of the instruction line or the penalty panel.
+enum class Message : int {
+    HoldTheBrake = 60,
+    SelectDrive = 69,
+    ClutchToShift = 70,
+    FastenBelt = 71,
+    ReleaseParkingBrake = 72,
+    SelectFirstGear = 73,
+    SignalAndPullAway = 74,
+};
+
+inline std::string termOf(Message message) {
+    return "message." + std::to_string(static_cast<int>(message));
+}
+
+} // namespace rw
