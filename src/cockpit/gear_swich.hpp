@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <initializer_list>
+#include <map>
 
 #include "common/lever.hpp"
 #include "common/message.hpp"
@@ -86,7 +86,7 @@ public:
     Ref<ui::Text> helptext;            ///< The instruction line.
     Ref<ui::Text> scoretext;
     Ref<AudioSource> Button1; ///< The click of every switch.
-    std::vector<std::pair<Hint, Ref<Object>>> pointers;
+    std::map<Hint, Ref<Object>> pointers;
     /// What is hidden while the motorbike is ridden: the car, its cameras and its interface.
     Ref<Object> CarPack, CarCamera, CanvasCar;
     Ref<Object> ImgGas; ///< The fuel gauge.
@@ -101,6 +101,8 @@ public:
     Event<> onPause;
     /// After the options have been read again.
     Event<> onResume;
+    /// The moment to leave the room, just before the lobby is loaded.
+    Event<> onLeaveRace;
 
     // Identity, mode and options
 
@@ -198,8 +200,12 @@ public:
     void click();
     void showMessage(Message message);
     void helptextClear();
+    /// The exit button, on the models that have one.
+    void showExitButton(bool shown);
     void showHints(std::initializer_list<Hint> hints);
     void hideHints(std::initializer_list<Hint> hints);
+    /// The first six: belt, key, parking brake, both beams and wipers.
+    void hideSwitchHints();
     bool hintShown(Hint hint) const;
     bool panelShown() const { return PanelAnim && PanelAnim->active(); }
     void showNavigator(bool shown);
@@ -210,9 +216,9 @@ public:
     void onFrame() override;
 
 private:
-    Object& pointer(Hint hint) const;
     void showModeControls();
     void readKeys();
+    void updateExitButton();
 };
 
 /// One concern of the cockpit, with the references that it alone needs.

@@ -31,6 +31,19 @@ struct CarSetup;
 /// The game's unit of speed, which the player reads as km/h, for each m/s.
 inline constexpr float kSpeedUnitsPerMps = 3;
 
+/// Brake torques of a car that is parked, in N·m on each wheel.
+inline constexpr float kParkingBrakeTorque = 400;
+constexpr float parkGearTorque(CarSlot slot) {
+    return isManual(slot) ? 0 : 300;
+}
+
+/// Motor inputs of an automatic car.
+inline constexpr float kCreepForward = 0.1f;
+inline constexpr float kCreepBackward = -0.07f;
+inline constexpr float kReverseInput = -0.4f;
+/// MotorCo with a gear engaged.
+inline constexpr float kEngagedMotorCo = 0.8f;
+
 enum class PedalStyle : int { Touch = 1, Slide = 2 };
 
 /// The numbers are stored. 0, a key never written, drives all four too.
@@ -64,6 +77,7 @@ public:
     Ref<virtualjoystick> imt6; ///< The gear stick of the truck and bus.
     Ref<Body> rb;
     Ref<Wheel> wheelFL, wheelFR, wheelRL, wheelRR;
+    float rideHeight = 0; ///< m from the road to the car's origin, at rest
 
     // Mounts: children of the car that the build moves to the model's places.
     Ref<Object> ParkingSensor, ParkingSensorFront; ///< Active below speed 20.
@@ -112,6 +126,8 @@ public:
     const CarSetup& setup() const;
     /// Front left, front right, rear left, rear right.
     std::array<Wheel*, 4> wheels() const;
+    /// The motor input with the accelerator up: an automatic car creeps.
+    float idleInput() const { return isManual(SaveData) ? 0 : gearRwork ? kCreepBackward : kCreepForward; }
     /// Stands the car, at rest, on a point of the ground.
     void standOn(const Pose& ground);
 
@@ -143,6 +159,7 @@ public:
     void onCollisionEnter(const Collision& collision) override;
 
 private:
+    bool drives() const { return MultiChk && !isMotorbike(SaveData); }
     void measureMotion();
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "common/car_slot.hpp"
 #include "engine/scene/object.hpp"
 
@@ -12,6 +10,7 @@ struct RigIdentity {
     CarSlot slot = CarSlot::Lumo;
     int paint = 0;     ///< Index into kPalette; 0 is the model's own paint.
     bool local = true; ///< The player at this device drives it.
+    bool online = false; ///< It is one of several in a room.
 };
 
 /// The identity of the rig that an object belongs to. Slot and paint are always in range.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "cockpit/gear_swich.hpp"
+#include "cockpit/indicator.hpp"
+
+namespace rw {
+
+/// The key: what it takes to start the engine, and what comes on and goes off with it.
+class Ignition final : public CockpitPart {
+public:
+    using CockpitPart::CockpitPart;
+
+    Indicator key;
+    // From the model
+    Ref<AudioSource> startSound;
+    Ref<AudioSource> stopSound; ///< Only the electric cars have one.
+    Ref<Object> runningSound;   ///< Active while the engine runs; empty where the simple engine sound plays.
+
+    /// Starts the engine if it is off and everything is ready. Otherwise everything goes off.
+    void turnKey();
+    /// The start sound is playing.
+    bool cranking() const;
+
+private:
+    bool mayStart() const;
+    void start();
+    void stop();
+    /// At once if the delay is 0, and never if the engine is stopped before.
+    void whileStarting(float delay, std::function<void()> step);
+};
+
+} // namespace rw

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "vehicle/car/car_controle_script_android.hpp"
+
+namespace rw {
+
+/// Keeps the wheels and brake calipers of the model on the physical wheels.
+class VisibleWheels final : public CarPart {
+public:
+    using CarPart::CarPart;
+
+    /// In the order of the car's wheels. A model may have no calipers.
+    std::array<Ref<Object>, 4> wheels, calipers;
+
+    void update();
+};
+
+} // namespace rw
