@@ -7,7 +7,7 @@
 namespace rw {
 namespace {
 
-constexpr float kCountdown = 4;       ///< s
+constexpr float kCountdown = 4;      ///< s
 constexpr float kRunningLampGap = 1; ///< s after a signal, before its lamp glows again
 constexpr std::string_view kRoutines[] = {"allowlight", "allowlight2", "dangerlightF"};
 

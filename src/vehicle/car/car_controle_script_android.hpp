@@ -5,8 +5,8 @@
 
 #include "common/mode.hpp"
 #include "common/penalty.hpp"
-#include "engine/scene/script.hpp"
 #include "vehicle/car/rig_identity.hpp"
+#include "vehicle/driven_car.hpp"
 
 namespace rw {
 
@@ -53,7 +53,7 @@ enum class DrivenWheels : int { Unset = 0, Rear = 1, Front = 2, All = 3 };
 /// by the parts, which this class runs in a fixed order. See docs/rig.md.
 ///
 /// Identity and mode hold from creation; the wheels and the rest of the model from the start on.
-class CarControleScriptAndroid final : public Script {
+class CarControleScriptAndroid final : public DrivenCar {
 public:
     // Wiring
 
@@ -123,6 +123,8 @@ public:
     Vec3 LocalVelocity;      ///< m/s in the car's axes
     Vec3 LocalAcceleration;  ///< The change of LocalVelocity in this frame, over one physics step.
 
+    float exactSpeed() const override { return currentSpeedB; }
+    bool drivenByPlayer() const override { return MultiChk; }
     const CarSetup& setup() const;
     /// Front left, front right, rear left, rear right.
     std::array<Wheel*, 4> wheels() const;

@@ -8,16 +8,16 @@
 namespace rw {
 namespace {
 
-constexpr float kBrakeGrowth = 80;     ///< N·m for each frame that the touch pedal is held
+constexpr float kBrakeGrowth = 80;       ///< N·m for each frame that the touch pedal is held
 constexpr float kEmergencyTorque = 3500; ///< N·m
 constexpr float kEmergencySpeed = 80;
 constexpr float kMotorRamp = 0.08f; ///< Each frame.
 constexpr float kCreepMotorCo = 0.5f;
 
-constexpr float kFadeMargin = 200;     ///< The torque would reach zero this far above the speed limit.
-constexpr float kBaseTorque = 500;     ///< N·m that every automatic car has besides its own
-constexpr float kOneAxleBonus = 400;   ///< N·m
-constexpr float kBusTorqueBonus = 50;  ///< N·m
+constexpr float kFadeMargin = 200;    ///< The torque would reach zero this far above the speed limit.
+constexpr float kBaseTorque = 500;    ///< N·m that every automatic car has besides its own
+constexpr float kOneAxleBonus = 400;  ///< N·m
+constexpr float kBusTorqueBonus = 50; ///< N·m
 
 } // namespace
 

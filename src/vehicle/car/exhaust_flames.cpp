@@ -7,7 +7,7 @@ namespace rw {
 namespace {
 
 constexpr std::string_view kCrackle = "BackfireInvoke";
-constexpr float kRevvingTime = 2;   ///< s before the first pop
+constexpr float kRevvingTime = 2;  ///< s before the first pop
 constexpr float kBurstTime = 0.3f; ///< s
 
 } // namespace

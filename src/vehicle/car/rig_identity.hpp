@@ -8,8 +8,8 @@ namespace rw {
 /// Which vehicle a rig is, and whose.
 struct RigIdentity {
     CarSlot slot = CarSlot::Lumo;
-    int paint = 0;     ///< Index into kPalette; 0 is the model's own paint.
-    bool local = true; ///< The player at this device drives it.
+    int paint = 0;       ///< Index into kPalette; 0 is the model's own paint.
+    bool local = true;   ///< The player at this device drives it.
     bool online = false; ///< It is one of several in a room.
 };
 

@@ -8,8 +8,8 @@ namespace rw {
 /// The on-screen steering wheel: a finger dragged round it, or the tilt of the device, becomes one angle.
 class SteeringWheel final : public Script {
 public:
-    Ref<ui::Control> UI_Element; ///< Takes the finger.
-    Ref<Object> picture;         ///< Turns with the angle.
+    Ref<ui::Control> UI_Element;      ///< Takes the finger.
+    Ref<Object> picture;              ///< Turns with the angle.
     float maximumSteeringAngle = 200; ///< Degrees either way, for a finger.
     float centreAngleOffset = 0;      ///< Degrees added to the device's tilt.
 

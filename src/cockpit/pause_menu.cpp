@@ -1,0 +1,123 @@
+#include "cockpit/pause_menu.hpp"
+
+#include "common/scene_names.hpp"
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/ui/controls.hpp"
+#include "vehicle/car/car_controle_script_android.hpp"
+
+namespace rw {
+namespace {
+
+void setActive(const std::vector<Ref<Object>>& objects, bool active) {
+    for (const Ref<Object>& object : objects)
+        object->setActive(active);
+}
+
+bool takesDamage(CarSlot slot) {
+    return slot >= CarSlot::Razor || isOneOf(slot, {CarSlot::Vesper, CarSlot::Fenrir});
+}
+
+} // namespace
+
+void PauseMenu::onStart() {
+    const auto store = [this](ui::Toggle& toggle, pref::Key key) {
+        toggle.onChange.subscribe(*this, [this, key](bool on) { prefs().setInt(key, on); });
+    };
+    store(*nitro, pref::NitroActive);
+    store(*navigation, pref::NaviActive);
+    store(*damage, pref::DamageActive);
+    sound->onChange.subscribe(*this, [this](bool on) {
+        prefs().setInt(pref::AudioActive, on ? 0 : 1);
+        audio().muted = !on;
+    });
+}
+
+void PauseMenu::open() {
+    cockpit().click();
+    if (cockpit().panelShown())
+        return;
+    cockpit().onPause.raise();
+    setActive(menu, true);
+    setActive(carChoices, !isMotorbike(cockpit().SaveData2));
+    showOptions();
+    clock().timeScale = 0;
+    audio().listenerPaused = true;
+}
+
+void PauseMenu::showOptions() {
+    const bool slide = car().PedalChk == PedalStyle::Slide;
+    (slide ? slidePedals : touchPedals)->setOn(true);
+    sound->setOn(prefs().getInt(pref::AudioActive) == 0);
+    nitro->setOn(prefs().getInt(pref::NitroActive) == 1);
+    navigation->setOn(prefs().getInt(pref::NaviActive) == 1);
+    damage->setOn(prefs().getInt(pref::DamageActive) == 1);
+    damage->object().setActive(cockpit().SceneChk != Mode::FunctionTest && takesDamage(cockpit().SaveData2));
+}
+
+void PauseMenu::resume() {
+    GearSwich& cockpit = this->cockpit();
+    cockpit.readOptions();
+    car().NitroActive = prefs().getInt(pref::NitroActive) == 1;
+    cockpit.showNavigator(cockpit.NaviActive && cockpit.MultiChk);
+    close();
+    cockpit.onResume.raise();
+}
+
+void PauseMenu::back() {
+    if (CONTINUEButton->activeSelf())
+        resume();
+    else
+        open();
+}
+
+void PauseMenu::openOnFoot() {
+    cockpit().click();
+    if (cockpit().panelShown())
+        return;
+    setActive(menuOnFoot, true);
+    audio().listenerPaused = true;
+}
+
+void PauseMenu::resumeOnFoot() {
+    close();
+}
+
+void PauseMenu::close() {
+    cockpit().click();
+    for (const auto* objects : {&menu, &carChoices, &menuOnFoot})
+        setActive(*objects, false);
+    clock().timeScale = 1;
+    audio().listenerPaused = false;
+}
+
+void PauseMenu::replay() {
+    close();
+    if (!rigIdentity(object()).online)
+        return game().loadScene(scene().name());
+    // The race goes on for the others.
+    const GearSwich& cockpit = this->cockpit();
+    const Object& vehicle = isMotorbike(cockpit.SaveData2) ? *cockpit.BikePack : *cockpit.CarPack;
+    vehicle.getInTree<Body>()->placeAtRest(cockpit.startPose);
+}
+
+void PauseMenu::goHome() {
+    // From the function test's result panel, "home" is the test's own choice of stages.
+    const bool toStages = cockpit().checkScene && !CONTINUEButton->activeSelf();
+    close();
+    game().loadScene(toStages ? scenes::FunctionTest : scenes::Menu);
+}
+
+void PauseMenu::quit() {
+    cockpit().click();
+    game().quit();
+}
+
+void PauseMenu::leaveRace() {
+    close();
+    prefs().setInt(pref::DisconnectChk, 1);
+    cockpit().onLeaveRace.raise();
+    game().loadScene(scenes::Lobby);
+}
+
+} // namespace rw
