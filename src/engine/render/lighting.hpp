@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/color.hpp"
-#include "engine/scene/component.hpp"
+#include "engine/render/listed.hpp"
 
 namespace rw {
 
 /// A lamp. A spot shines along its object's z axis. Only the few that matter most to a view are lit.
-class Light final : public Component {
+class Light final : public Listed<Light> {
 public:
     enum class Kind { Point, Spot };
 

@@ -37,10 +37,13 @@ struct Material {
     bool twoSided = false;
     /// Surfaces in one plane (road, marking, skid mark) are drawn over those with a lower number, without flicker.
     int decalLayer = 0;
+    /// Above 0, a level Lit surface mirrors what stands on it, that strongly: a polished floor. One plane in a view.
+    float floorReflection = 0;
 
     /// Named properties. The shaders read:
     /// - "_MainColor": on Paint, the body colour in place of `color`;
     /// - "_TargetColor", "_StartPos", "_WaveOffset": on Paint, the colour within that distance of that world point;
+    /// - "_WaveScale": that distance is ("_WaveOffset" - x) * y; (0, 1) if unset;
     /// - "_TintColor": on particles, a tint.
     std::map<std::string, Vec4, std::less<>> properties;
 

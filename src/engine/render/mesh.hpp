@@ -50,6 +50,8 @@ struct Mesh {
     ResourceId id;
 
     std::size_t triangleCount() const { return indices.size() / 3; }
+    std::size_t partCount() const { return std::max<std::size_t>(parts.size(), 1); }
+    Part part(std::size_t index) const { return parts.empty() ? Part{0, std::uint32_t(indices.size())} : parts[index]; }
     /// Area-weighted; vertices that are not shared keep a crease.
     void recomputeNormals();
     /// Recomputes the bounds and has the renderer take the new data.

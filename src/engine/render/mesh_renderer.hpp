@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/listed.hpp"
 #include "engine/render/material.hpp"
-#include "engine/scene/component.hpp"
 
 namespace rw {
 
-class MeshRenderer : public Component {
+class MeshRenderer : public Listed<MeshRenderer> {
 public:
     /// A coarser mesh, with the same parts, for use from a distance on.
     struct DetailLevel {
@@ -33,18 +33,34 @@ public:
     Material& ownMaterial(std::size_t index = 0);
     /// A mesh to change, copied on the first call. Call Mesh::changed afterwards.
     Mesh& ownMesh();
+
+    /// The mesh to draw from that far away.
+    const MeshPtr& meshAt(float distance) const;
+    /// Appends, for each bone, the matrix from the mesh as it was modelled to the world. A rigid mesh has none.
+    virtual void appendBoneMatrices(std::vector<Mat4>& /*matrices*/) const {}
+
+private:
+    std::shared_ptr<Mesh> ownMesh_;
 };
 
 /// A mesh bent by bones, four to a vertex.
 class SkinnedMeshRenderer final : public MeshRenderer {
 public:
+    static constexpr std::size_t kMaxBones = 48;
+
     using MeshRenderer::MeshRenderer;
     /// Takes the bones' present poses, relative to this object, as those in which the mesh was modelled.
     void bind(std::vector<Ref<Object>> bones);
+
+    void appendBoneMatrices(std::vector<Mat4>& matrices) const override;
+
+private:
+    std::vector<Ref<Object>> bones_;
+    std::vector<Mat4> meshToBone_;
 };
 
 /// A flat picture in the world, such as the glow of a lamp. Sprites of one texture are drawn together.
-class SpriteRenderer final : public Component {
+class SpriteRenderer final : public Listed<SpriteRenderer> {
 public:
     TexturePtr texture; ///< Unset: a soft round glow.
     Color color = kWhite;
@@ -54,7 +70,7 @@ public:
 };
 
 /// The glare of a bright point. It fades when the point is hidden.
-class Flare final : public Component {
+class Flare final : public Listed<Flare> {
 public:
     Color color = kWhite;
     float brightness = 1;
@@ -62,7 +78,7 @@ public:
 };
 
 /// One centred line of text in the object's xy plane, read while looking along +z.
-class Text3D final : public Component {
+class Text3D final : public Listed<Text3D> {
 public:
     std::string text;
     float height = 0.1f; ///< m
@@ -70,15 +86,15 @@ public:
 };
 
 /// A soft dark patch on the ground under a vehicle or a person, in the object's xz plane.
-class ContactShadow final : public Component {
+class ContactShadow final : public Listed<ContactShadow> {
 public:
     Vec2 size{2, 4.5f}; ///< m
     float strength = 0.6f;
 };
 
-/// Replaces the mesh renderers below `root`, which must never move or change again, by one mesh for each material and
-/// square cell of the map, keeping their levels of detail, draw distances and shadow settings. Objects that are left
-/// with no component and no child go too.
+/// Replaces the mesh renderers below `root`, which must never move or change again, by one mesh for each square cell
+/// of the map, with a part for each material, keeping their levels of detail, draw distances and shadow settings.
+/// Objects that are left with no component and no child go too.
 void mergeStatic(Object& root, float cellSize = 64);
 
 } // namespace rw

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
+#include "engine/core/random.hpp"
+#include "engine/render/listed.hpp"
 #include "engine/render/material.hpp"
-#include "engine/scene/component.hpp"
 
 namespace rw {
 
@@ -13,6 +17,7 @@ struct Particle {
     float rotation = 0; ///< Degrees
     float spin = 0;     ///< Degrees/s
     Color color = kWhite;
+    float age = 0; ///< s
 };
 
 struct ParticleSettings {
@@ -48,7 +53,7 @@ struct ParticleSettings {
     float stretch = 0; ///< s of its motion that a particle is drawn along, for sparks.
 };
 
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Listed<ParticleSystem> {
 public:
     explicit ParticleSystem(ParticleSettings settings = {});
 
@@ -60,9 +65,31 @@ public:
     void stop();
     void clear();
 
-    bool isPlaying() const;
+    /// True while it emits by itself.
+    bool isPlaying() const { return playing_; }
+    /// Works whether it plays or not. Beyond `maxParticles` the particle is dropped.
     void emit(const Particle& particle);
-    std::size_t particleCount() const;
+    std::size_t particleCount() const { return particles_.size(); }
+    std::span<const Particle> particles() const { return particles_; }
+
+    void onCreate() override;
+    void onEnable() override;
+    void onLateFrame() override;
+    void onDisable() override;
+
+private:
+    void start();
+    void advance(float dt);
+    void emitOverTime(float dt);
+    void emitAt(Vec3 origin);
+
+    std::vector<Particle> particles_;
+    /// Its own, so that effects never change the numbers that the rules draw.
+    Random random_;
+    bool playing_ = false;
+    float playTime_ = 0; ///< s
+    float owed_ = 0;     ///< The fraction of a particle that the rate has earned so far.
+    Vec3 lastOrigin_;
 };
 
 } // namespace rw
