@@ -1,0 +1,12 @@
+// The large pieces of furniture, which give a map its outline against the sky. They are placed through furniture().
+#pragma once
+
+#include "content/geometry/mesh_builder.hpp"
+
+namespace rw::content {
+
+void modelGrandstand(MeshBuilder& mesh, Color seats);
+void modelBalloon(MeshBuilder& mesh, Color stripes);
+void modelFerrisWheel(MeshBuilder& mesh, Color rim);
+
+} // namespace rw::content
