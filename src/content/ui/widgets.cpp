@@ -1,5 +1,7 @@
 #include "content/ui/widgets.hpp"
 
+#include "engine/core/utf8.hpp"
+
 namespace rw::content {
 
 using namespace theme;
@@ -86,13 +88,16 @@ ui::Text& addHeading(Object& parent, std::string name, const Placement& placemen
 }
 
 Object& addKeyCap(Object& control, Key key) {
+    return addKeyCap(control, capText(key));
+}
+
+Object& addKeyCap(Object& control, std::string_view keys) {
     constexpr float kHeight = 17, kWidthPerLetter = 6;
-    const std::string_view text = capText(key);
-    const Vec2 size{kHeight + kWidthPerLetter * float(text.size() - 1), kHeight};
+    const Vec2 size{kHeight + kWidthPerLetter * float(decodeUtf8(keys).size() - 1), kHeight};
     Object& cap =
         addImage(control, "KeyCap", Placement::at(ui::kTopRight, {2, 5}, size), Sprite::rounded(5), kKeyCap).object();
     addLabel(cap, "Key", Placement::fill(), {}, {.size = 12, .color = kOnAccent, .weight = FontWeight::Bold})
-        .setText(std::string(text));
+        .setText(std::string(keys));
     return cap;
 }
 

@@ -61,6 +61,7 @@ ui::Text& addHeading(Object& parent, std::string name, const Placement& placemen
                      Vec2 align = ui::kCentre);
 /// Shows a key in the top right corner of a control. It binds nothing.
 Object& addKeyCap(Object& control, Key key);
+Object& addKeyCap(Object& control, std::string_view keys);
 
 // Controls
 

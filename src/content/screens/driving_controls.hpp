@@ -1,0 +1,15 @@
+// The parts that addDrivingScreen puts together.
+#pragma once
+
+#include "content/screens/driving_screen.hpp"
+
+namespace rw::content {
+
+/// The wheel goes on `wheelLayer` and the signal switches on `hud`.
+SteeringControls addSteeringControls(Object& wheelLayer, Object& hud);
+PedalControls addPedals(Object& hud);
+GearControls addGearControls(Object& hud);
+/// The fuel mount goes on `fuelLayer` and the rest on `hud`.
+Instruments addInstruments(Object& fuelLayer, Object& hud);
+
+} // namespace rw::content
