@@ -34,13 +34,15 @@ struct Environment {
     Vec3 toSun{-0.45f, 0.72f, -0.53f};
     Color sunColor = Color::hex(0xfff1dc);
     float sunIntensity = 1;
-    Color skyAmbient = Color::hex(0xa9c4ea);    ///< Light from above.
+    Color skyAmbient = Color::hex(0xb9cbe8);    ///< Light from above.
     Color groundAmbient = Color::hex(0x8d8676); ///< Light from below.
     float ambientIntensity = 1;
     float exposure = 1;
 
     float fogStart = 120; ///< m
     float fogEnd = 600;   ///< m
+
+    bool operator==(const Environment&) const = default;
 
     static Environment night();
     static Environment space();

@@ -11,6 +11,7 @@ class Scene;
 struct RenderStats {
     int drawCalls = 0; ///< All passes.
     int triangles = 0;
+    int resources = 0; ///< Meshes and textures that the driver holds.
 };
 
 /// Draws scenes with OpenGL ES 3.0. A context must be current for as long as it lives.
@@ -25,6 +26,10 @@ public:
     void finish();
     /// What was last drawn.
     Bitmap readScreen();
+
+private:
+    class State;
+    std::unique_ptr<State> state_;
 };
 
 } // namespace rw

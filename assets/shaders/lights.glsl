@@ -1,0 +1,53 @@
+// The light that reaches a fragment.
+
+vec3 ambientLight(float upward) {
+    return mix(uGroundLight, uSkyLight, upward * 0.5 + 0.5);
+}
+
+#ifdef SHADOW
+uniform highp sampler2DShadow uShadowMap;
+
+float shadowTap(float x, float y) {
+    return texture(uShadowMap, vec3(vShadow.xy + vec2(x, y) * uShadowTexel, vShadow.z));
+}
+
+float sunVisibility() {
+#ifdef SOFT_SHADOW
+    float lit = (shadowTap(-1.2, -0.4) + shadowTap(0.4, -1.2) + shadowTap(1.2, 0.4) + shadowTap(-0.4, 1.2) +
+                 shadowTap(0.0, 0.0)) * 0.2;
+#else
+    float lit = texture(uShadowMap, vShadow);
+#endif
+    // Shadows fade out towards the map's rim.
+    vec2 fromCentre = vShadow.xy - 0.5;
+    return mix(lit, 1.0, clamp(dot(fromCentre, fromCentre) * 12.0 - 2.0, 0.0, 1.0));
+}
+#else
+float sunVisibility() {
+    return 1.0;
+}
+#endif
+
+#if LAMPS > 0
+// Three vectors a lamp: position and 1 / range²; light and the cone's offset; the cone's axis, scaled.
+uniform vec4 uLamps[3 * LAMPS];
+
+void addLamp(vec4 place, vec4 power, vec3 axis, vec3 normal, vec3 mirrored, inout vec3 diffuse, inout vec3 glint) {
+    vec3 toLamp = place.xyz - vPosition;
+    float distanceSquared = dot(toLamp, toLamp) + 1e-4;
+    toLamp *= inversesqrt(distanceSquared);
+    float reach = max(1.0 - distanceSquared * place.w, 0.0) * clamp(power.w - dot(toLamp, axis), 0.0, 1.0);
+    vec3 light = power.rgb * (reach * reach);
+    // Far above the cosine at grazing angles, or headlights would hardly show on a level road.
+    diffuse += light * clamp(dot(normal, toLamp) * 1.2 + 0.3, 0.0, 1.0);
+#ifdef GLOSS
+    float aligned = max(dot(mirrored, toLamp) * 25.0 - 24.0, 0.0);
+    glint += light * (aligned * aligned * aligned);
+#endif
+}
+
+void addLamps(vec3 normal, vec3 mirrored, inout vec3 diffuse, inout vec3 glint) {
+    for (int i = 0; i < 3 * LAMPS; i += 3)
+        addLamp(uLamps[i], uLamps[i + 1], uLamps[i + 2].xyz, normal, mirrored, diffuse, glint);
+}
+#endif

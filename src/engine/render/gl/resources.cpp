@@ -1,0 +1,146 @@
+#include "engine/render/gl/resources.hpp"
+
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+// After gl3.h, whose types it needs.
+#include <GLES2/gl2ext.h>
+
+#include "engine/render/gl/shaders.hpp"
+#include "engine/render/view.hpp"
+
+namespace rw::gl {
+namespace {
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    glm::u8vec4 color;
+};
+
+template <class T>
+void fill(Handle& buffer, GLenum binding, const std::vector<T>& values) {
+    const bool rewritten = buffer != 0;
+    if (!rewritten)
+        buffer = Handle(Handle::Kind::Buffer);
+    glBindBuffer(binding, buffer);
+    glBufferData(binding, GLsizeiptr(values.size() * sizeof(T)), values.data(), rewritten ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+}
+
+std::vector<Vertex> interleaved(const Mesh& mesh) {
+    if (mesh.normals.size() < mesh.positions.size()) {
+        Mesh withNormals = mesh;
+        withNormals.recomputeNormals();
+        return interleaved(withNormals);
+    }
+    std::vector<Vertex> vertices(mesh.positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vec4 color = glm::clamp(toVector(i < mesh.colors.size() ? mesh.colors[i] : kWhite), 0.0f, 1.0f);
+        vertices[i] = {mesh.positions[i], mesh.normals[i], i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(), color * 255.0f + 0.5f};
+    }
+    return vertices;
+}
+
+void measure(const Mesh& mesh, GpuMesh& copy) {
+    copy.bounds = {};
+    copy.partBounds.assign(mesh.partCount(), {});
+    for (std::size_t p = 0; p < mesh.partCount(); ++p) {
+        const Mesh::Part part = mesh.part(p);
+        Bounds& bounds = copy.partBounds[p];
+        for (std::uint32_t i = 0; i < part.indexCount; ++i)
+            bounds.include(mesh.positions.at(mesh.indices.at(part.firstIndex + i)));
+        if (!bounds.empty()) {
+            copy.bounds.include(bounds.min);
+            copy.bounds.include(bounds.max);
+        }
+    }
+}
+
+void upload(const Mesh& mesh, GpuMesh& copy) {
+    measure(mesh, copy);
+    if (copy.layout == 0)
+        copy.layout = Handle(Handle::Kind::VertexArray);
+    glBindVertexArray(copy.layout);
+    fill(copy.indices, GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    fill(copy.vertices, GL_ARRAY_BUFFER, interleaved(mesh));
+    setFloatAttribute(kPosition, 3, sizeof(Vertex), offsetof(Vertex, position));
+    setFloatAttribute(kNormal, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    setFloatAttribute(kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    if (mesh.skin.empty())
+        return;
+    fill(copy.skin, GL_ARRAY_BUFFER, mesh.skin);
+    glEnableVertexAttribArray(kBones);
+    glVertexAttribIPointer(kBones, 4, GL_UNSIGNED_BYTE, sizeof(Mesh::Skin), nullptr);
+    setFloatAttribute(kWeights, 4, sizeof(Mesh::Skin), offsetof(Mesh::Skin, weights));
+}
+
+/// The bottom row first, and premultiplied, so that filtering does not bleed the colour of clear pixels into edges.
+std::vector<Bitmap::Pixel> forUpload(const Bitmap& bitmap) {
+    std::vector<Bitmap::Pixel> pixels;
+    pixels.reserve(bitmap.pixels.size());
+    for (int y = bitmap.size.y - 1; y >= 0; --y) {
+        for (int x = 0; x < bitmap.size.x; ++x) {
+            const Bitmap::Pixel pixel = bitmap.at(x, y);
+            pixels.emplace_back((glm::uvec3(pixel) * unsigned(pixel.w) + 127u) / 255u, pixel.w);
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+const GpuMesh& Resources::mesh(const MeshPtr& mesh) {
+    Entry<GpuMesh>& entry = meshes_[mesh->id.value];
+    if (entry.revision != mesh->id.revision) {
+        entry.source = mesh;
+        upload(*mesh, entry.copy);
+        entry.revision = mesh->id.revision;
+    }
+    return entry.copy;
+}
+
+GpuTexture& Resources::texture(const TexturePtr& texture) {
+    Entry<GpuTexture>& entry = textures_[texture->id().value];
+    if (entry.revision == texture->id().revision)
+        return entry.copy;
+    entry.source = texture;
+    if (texture->isRenderTarget()) {
+        entry.copy.target.reshape(Framebuffer::Kind::ColorAndDepth, texture->size());
+    } else {
+        const Bitmap& bitmap = texture->bitmap().pixels.empty() ? Bitmap({1, 1}) : texture->bitmap();
+        entry.copy.picture = uploadPixels(bitmap.size, forUpload(bitmap).data(), texture->settings());
+        if (anisotropy_ > 1 && texture->settings().mipmaps)
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
+    }
+    entry.revision = texture->id().revision;
+    return entry.copy;
+}
+
+void Resources::sweep() {
+    const auto isDead = [](const auto& entry) { return entry.second.source.expired(); };
+    std::erase_if(meshes_, isDead);
+    std::erase_if(textures_, isDead);
+}
+
+Handle uploadPixels(Int2 size, const Bitmap::Pixel* pixels, TextureSettings settings) {
+    Handle texture(Handle::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (settings.mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settings.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, settings.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+void setFloatAttribute(unsigned attribute, int count, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, GL_FLOAT, GL_FALSE, GLsizei(stride), reinterpret_cast<const void*>(offset));
+}
+
+} // namespace rw::gl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/gl/shadow_pass.hpp"
+#include "engine/render/lamps.hpp"
+#include "engine/render/quality.hpp"
+
+namespace rw::gl {
+
+/// One part of a mesh, as one view draws it.
+struct Surface {
+    const PlacedMesh* placed = nullptr;
+    const GpuMesh* mesh = nullptr;
+    const Material* material = nullptr;
+    Mesh::Part part;
+    Variant variant;
+    std::uint32_t lamps = 0; ///< Bits of the view's LampSet.
+    bool isGround = false;
+    float distance = 0;      ///< m; infinite for blended decals, which lie under all else that is blended
+    std::uint64_t order = 0; ///< Among opaque surfaces.
+};
+
+/// Chooses, sorts and draws the meshes of one view.
+class SurfacePass {
+public:
+    SurfacePass(Device& device, const PlacedMeshes& meshes, const ShadowPass& shadows)
+        : device_(device), meshes_(meshes), shadows_(shadows) {}
+
+    /// With `hasFloorImage`, polished floors show the texture bound as Sampler::FloorImage.
+    void prepare(const Scene& scene, const View& view, const Daylight& daylight, const Quality& quality,
+                 bool hasFloorImage);
+    /// Near ones first.
+    std::span<const Surface> opaque() const { return opaque_; }
+    /// Far ones first.
+    std::span<const Surface> blended() const { return blended_; }
+    void draw(const Surface& surface, const View& view);
+
+    /// The height of the polished floor in a view, if it shows one.
+    std::optional<float> findPolishedFloor(const View& view);
+
+private:
+    void addParts(const PlacedMesh& placed, const MeshPtr& mesh, const View& view);
+    Variant variantOf(const Surface& surface, const Bounds& bounds) const;
+    void setMaterial(const Program& program, const Surface& surface);
+
+    Device& device_;
+    const PlacedMeshes& meshes_;
+    const ShadowPass& shadows_;
+    LampSet lamps_;
+    Quality quality_;
+    bool hasFloorImage_ = false;
+    std::vector<Surface> opaque_, blended_;
+};
+
+} // namespace rw::gl

@@ -1,0 +1,113 @@
+#include "engine/render/gl/world_pass.hpp"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/view_uniforms.hpp"
+#include "engine/scene/game.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/services/display.hpp"
+
+namespace rw::gl {
+namespace {
+
+/// Of the quality's detail, for mirrors and floors.
+constexpr float kSecondaryDetail = 0.5f;
+/// Animated shaders see the time wrap, after so long that nobody notices, before a float gets too coarse.
+constexpr double kTimePeriod = 10'000; // s
+
+} // namespace
+
+WorldPass::WorldPass(Device& device, QuadPass& quads) : device_(device), quads_(quads) {}
+
+void WorldPass::beginFrame(Scene& scene, const Quality& quality) {
+    scene_ = &scene;
+    environment_ = scene.shared<Environment>();
+    daylight_ = Daylight(environment_);
+    quality_ = quality;
+    hasFloorImage_ = false;
+    shadows_.switchOff();
+    meshes_.gather(scene, device_.resources);
+    setUniforms(nullptr);
+    sky_.updateReflections(environment_);
+}
+
+void WorldPass::prepareMainView(const View& view) {
+    // In thick air or a small room, the map's texels are better spent close by.
+    const float reach = scene_->game().display().shadowDistance.value_or(
+        std::min({quality_.shadowDistance, environment_.fogEnd * 0.35f, view.camera->farClip}));
+    if (quality_.shadowMapSize > 0 && reach > 0 && environment_.sunIntensity > 0)
+        shadows_.draw(view, daylight_.toSun, quality_.shadowMapSize, reach);
+
+    const std::optional<float> floor = quality_.floorReflections ? surfaces_.findPolishedFloor(view) : std::nullopt;
+    if (!floor)
+        return;
+    View image = view.mirroredInFloor(*floor);
+    image.size = glm::max(view.size / 2, 1);
+    image.distanceScale /= kSecondaryDetail;
+    floorImage_.reshape(Framebuffer::Kind::ColorAndDepth, image.size);
+    floorImage_.bind();
+    draw(image, false);
+    device_.bind(Sampler::FloorImage, floorImage_.texture());
+    hasFloorImage_ = true;
+}
+
+View WorldPass::viewOf(const Camera& camera, Int2 size) const {
+    return {camera, environment_, size, quality_.detail * (camera.target ? kSecondaryDetail : 1)};
+}
+
+void WorldPass::draw(const View& view, bool isMain) {
+    setUniforms(&view);
+    surfaces_.prepare(*scene_, view, daylight_, quality_, isMain && hasFloorImage_);
+    device_.clear(view.camera->background);
+    for (const Surface& surface : surfaces_.opaque())
+        surfaces_.draw(surface, view);
+    if (!view.camera->background)
+        sky_.draw(view, environment_);
+    drawBlended(view);
+    if (isMain)
+        flares_.draw(*scene_, view);
+}
+
+/// Meshes and quads are sorted apart, and interleaved here.
+void WorldPass::drawBlended(const View& view) {
+    quadList_.build(*scene_, view, daylight_);
+    quads_.upload(quadList_);
+    std::span<const Surface> surfaces = surfaces_.blended();
+    const auto drawSurfacesFrom = [&](float distance) {
+        for (; !surfaces.empty() && surfaces.front().distance >= distance; surfaces = surfaces.subspan(1))
+            surfaces_.draw(surfaces.front(), view);
+    };
+    for (const QuadList::Batch& batch : quadList_.batches) {
+        drawSurfacesFrom(batch.distance);
+        if (batch.texture != view.camera->target)
+            quads_.draw(batch, view.viewProjection, DrawState::Depth::Test);
+    }
+    drawSurfacesFrom(0);
+}
+
+void WorldPass::setUniforms(const View* view) {
+    ViewUniforms values{.shadowMatrix = shadows_.lookupMatrix(),
+                        .time = float(std::fmod(scene_->game().clock().time(), kTimePeriod)),
+                        .toSun = daylight_.toSun,
+                        .shadowLift = shadows_.texelSize() * (quality_.softShadows ? 2.0f : 1.2f),
+                        .sunLight = daylight_.sun,
+                        .shadowTexel = 1 / float(shadows_.mapSize()),
+                        .skyLight = daylight_.sky,
+                        .exposure = environment_.exposure,
+                        .groundLight = daylight_.ground,
+                        .horizonColor = toVector(environment_.horizonColor),
+                        .zenithColor = toVector(environment_.zenithColor),
+                        .cloudCover = environment_.cloudCover};
+    if (view) {
+        values.viewProjection = view->viewProjection;
+        values.eye = view->eye;
+        values.fogScale = view->fogScale;
+        values.fogOffset = view->fogOffset;
+        values.pixelSize = 1.0f / Vec2(view->size);
+    }
+    // A program's only block is bound to point 0 unless it is told otherwise.
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniforms_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof values, &values, GL_STREAM_DRAW);
+}
+
+} // namespace rw::gl

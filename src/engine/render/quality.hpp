@@ -1,0 +1,21 @@
+#pragma once
+
+namespace rw {
+
+/// What one of the Display's quality levels spends.
+struct Quality {
+    int shadowMapSize = 0;    ///< px; 0 is no shadows
+    float shadowDistance = 0; ///< m
+    bool softShadows = false;
+    int lamps = 2;    ///< The most that light one view.
+    float detail = 1; ///< Multiplies the distances of detail levels and of drawing.
+    int samples = 0;  ///< Of multisampling.
+    /// Smooths edges in a pass over the finished picture, where there is no multisampling.
+    bool smoothEdges = false;
+    bool floorReflections = false;
+
+    /// A GPU multisamples almost for free, so it does so from the default level on.
+    static Quality ofLevel(int level, bool hasGpu);
+};
+
+} // namespace rw
