@@ -55,7 +55,7 @@ void QuadList::begin(Batch batch) {
 }
 
 void QuadList::add(Vec3 centre, Vec3 across, Vec3 upward, Color color) {
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(1, 0)})
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(1, 0)})
         vertices.push_back({centre + across * (2 * uv.x - 1) + upward * (2 * uv.y - 1), uv, color});
     batches.back().vertexCount += kQuadVertices;
 }
@@ -132,7 +132,8 @@ void QuadList::addParticles(const ParticleSystem& system, const View& view, cons
         if (sideways != Vec3(0)) {
             add(centre, sideways * radius, trail + normalized(cross(centre - view.eye, sideways)) * radius, color);
         } else {
-            const float c = std::cos(radians(particle.rotation)) * radius, s = std::sin(radians(particle.rotation)) * radius;
+            const float c = std::cos(radians(particle.rotation)) * radius,
+                        s = std::sin(radians(particle.rotation)) * radius;
             add(centre, view.right * c + view.up * s, view.up * c - view.right * s, color);
         }
     }
@@ -146,7 +147,9 @@ void QuadList::addSprites(const Scene& scene, const View& view) {
         if (sprite->color.a > 0 && isInView(view, *sprite, matrix[3], length(sprite->size) * length(matrix[0])))
             sprites_.push_back(sprite);
     }
-    const auto kindOf = [](const SpriteRenderer* s) { return std::pair(s->blend, s->texture ? s->texture->id().value : 0); };
+    const auto kindOf = [](const SpriteRenderer* s) {
+        return std::pair(s->blend, s->texture ? s->texture->id().value : 0);
+    };
     const auto distanceOf = [&](const SpriteRenderer* s) { return distance(view.eye, s->object().position()); };
     std::ranges::sort(sprites_, {}, [&](const SpriteRenderer* s) { return std::pair(kindOf(s), -distanceOf(s)); });
 
@@ -170,7 +173,8 @@ void QuadList::addSprites(const Scene& scene, const View& view) {
         }
         // Brought a little towards the eye, so that the lamp's own housing does not slice through its glow.
         const float kept = 1 - std::min(length(upward) * 0.6f / std::max(distanceOf(sprite), 0.01f), 0.3f);
-        add(lerp(view.eye, centre, kept), view.right * (length(across) * kept), view.up * (length(upward) * kept), color);
+        add(lerp(view.eye, centre, kept), view.right * (length(across) * kept), view.up * (length(upward) * kept),
+            color);
     }
 }
 

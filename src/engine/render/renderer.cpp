@@ -62,7 +62,8 @@ private:
         for (const Camera* camera : targetCameras_)
             drawTarget(*camera);
 
-        const bool direct = screenCameras_.empty() || (size == windowSize_ && quality.samples == 0 && !quality.smoothEdges);
+        const bool direct =
+            screenCameras_.empty() || (size == windowSize_ && quality.samples == 0 && !quality.smoothEdges);
         if (direct) {
             bindWindow();
         } else {
@@ -95,7 +96,8 @@ private:
         std::ranges::sort(targetCameras_, {}, byDepth);
         for (auto camera = screenCameras_.begin(); camera != screenCameras_.end();) {
             const auto coversIt = [&](const Camera* later) { return covers(later->viewport, (*camera)->viewport); };
-            camera = std::any_of(camera + 1, screenCameras_.end(), coversIt) ? screenCameras_.erase(camera) : camera + 1;
+            camera =
+                std::any_of(camera + 1, screenCameras_.end(), coversIt) ? screenCameras_.erase(camera) : camera + 1;
         }
     }
 

@@ -37,7 +37,8 @@ private:
 /// `shape` takes a point, -1..1 both ways.
 TexturePtr whiteShape(std::string_view key, int size, float (*shape)(Vec2)) {
     const auto paint = [=] {
-        return Bitmap::generate({size, size}, [=](Vec2 uv) { return kWhite.withAlpha(clamp01(shape(uv * 2.0f - 1.0f))); });
+        return Bitmap::generate({size, size},
+                                [=](Vec2 uv) { return kWhite.withAlpha(clamp01(shape(uv * 2.0f - 1.0f))); });
     };
     return cachedTexture(key, paint, {.repeat = false, .mipmaps = false});
 }
@@ -68,14 +69,17 @@ TexturePtr glow() {
 
 TexturePtr puff() {
     return whiteShape("engine/puff", 64, [](Vec2 p) {
-        const float lumps = 0.6f * perlinNoise(p.x * 2 + 7.3f, p.y * 2 + 3.1f) + 0.4f * perlinNoise(p.x * 5 + 11, p.y * 5 + 17);
+        const float lumps =
+            0.6f * perlinNoise(p.x * 2 + 7.3f, p.y * 2 + 3.1f) + 0.4f * perlinNoise(p.x * 5 + 11, p.y * 5 + 17);
         return smoothStep(1, 0.1f, length(p)) * (0.25f + 1.3f * lumps);
     });
 }
 
 TexturePtr flare() {
     return whiteShape("engine/flare", 256, [](Vec2 p) {
-        const auto ray = [](float along, float across) { return std::exp(-std::abs(across) * 70 - std::abs(along) * 2); };
+        const auto ray = [](float along, float across) {
+            return std::exp(-std::abs(across) * 70 - std::abs(along) * 2);
+        };
         const Vec2 turned = Vec2(p.x + p.y, p.x - p.y) * 0.707f;
         const float rays = ray(p.x, p.y) + 0.5f * ray(p.y * 2, p.x) +
                            0.3f * (ray(turned.x * 2, turned.y) + ray(turned.y * 2, turned.x));
@@ -84,9 +88,8 @@ TexturePtr flare() {
 }
 
 TexturePtr contactShadow() {
-    return whiteShape("engine/contact-shadow", 64, [](Vec2 p) {
-        return smoothStep(0.98f, 0.5f, std::sqrt(length(p * p)));
-    });
+    return whiteShape("engine/contact-shadow", 64,
+                      [](Vec2 p) { return smoothStep(0.98f, 0.5f, std::sqrt(length(p * p))); });
 }
 
 } // namespace rw::stock

@@ -54,12 +54,14 @@ void FlarePass::updateSightings(const Scene& scene, const View& view) {
     if (std::exchange(lastFrame_, clock.frame()) + 1 != clock.frame())
         sightings_.clear(); // Frames went undrawn, so the answers are stale.
     for (Sighting& sighting : sightings_) {
-        sighting.visibility = moveTowards(sighting.visibility, wasSeen(sighting.query) ? 1.0f : 0.0f, clock.realDeltaTime() / kFadeTime);
+        sighting.visibility =
+            moveTowards(sighting.visibility, wasSeen(sighting.query) ? 1.0f : 0.0f, clock.realDeltaTime() / kFadeTime);
         sighting.inView = false;
     }
     for (const Flare* flare : Flare::runningIn(scene)) {
         const Vec3 point = flare->object().position();
-        if (flare->brightness <= 0 || !view.camera->layers.has(flare->object().layer()) || !view.frustum.touches({point, point}))
+        if (flare->brightness <= 0 || !view.camera->layers.has(flare->object().layer()) ||
+            !view.frustum.touches({point, point}))
             continue;
         const auto known = std::ranges::find(sightings_, flare, [](const Sighting& s) { return s.flare.get(); });
         (known == sightings_.end() ? sightings_.emplace_back(Sighting{flare}) : *known).inView = true;

@@ -37,8 +37,8 @@ void PlacedMeshes::gather(const Scene& scene, Resources& resources) {
         if (!mesh || mesh->indices.empty())
             continue;
         const Object& object = renderer->object();
-        PlacedMesh& placed = meshes_.emplace_back(
-            PlacedMesh{.renderer = renderer, .matrix = &object.matrix(), .layer = object.layer()});
+        PlacedMesh& placed =
+            meshes_.emplace_back(PlacedMesh{.renderer = renderer, .matrix = &object.matrix(), .layer = object.layer()});
         placed.firstBone = std::uint32_t(bones_.size());
         renderer->appendBoneMatrices(bones_);
         placed.boneCount = std::uint32_t(bones_.size()) - placed.firstBone;

@@ -25,7 +25,8 @@ void fill(Handle& buffer, GLenum binding, const std::vector<T>& values) {
     if (!rewritten)
         buffer = Handle(Handle::Kind::Buffer);
     glBindBuffer(binding, buffer);
-    glBufferData(binding, GLsizeiptr(values.size() * sizeof(T)), values.data(), rewritten ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    glBufferData(binding, GLsizeiptr(values.size() * sizeof(T)), values.data(),
+                 rewritten ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
 }
 
 std::vector<Vertex> interleaved(const Mesh& mesh) {
@@ -37,7 +38,8 @@ std::vector<Vertex> interleaved(const Mesh& mesh) {
     std::vector<Vertex> vertices(mesh.positions.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vec4 color = glm::clamp(toVector(i < mesh.colors.size() ? mesh.colors[i] : kWhite), 0.0f, 1.0f);
-        vertices[i] = {mesh.positions[i], mesh.normals[i], i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(), color * 255.0f + 0.5f};
+        vertices[i] = {mesh.positions[i], mesh.normals[i], i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(),
+                       color * 255.0f + 0.5f};
     }
     return vertices;
 }

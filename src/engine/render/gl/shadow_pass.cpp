@@ -57,7 +57,8 @@ void ShadowPass::aim(const View& view, Vec3 toSun, float reach) {
 void ShadowPass::drawCaster(const PlacedMesh& placed, const MeshPtr& mesh) {
     static const Material solid;
     const GpuMesh& copy = device_.resources.mesh(mesh);
-    const bool plainStandIn = mesh == placed.renderer->shadowMesh && mesh->partCount() < placed.renderer->materials.size();
+    const bool plainStandIn =
+        mesh == placed.renderer->shadowMesh && mesh->partCount() < placed.renderer->materials.size();
 
     // Neighbouring parts go in one draw, since here their materials hardly matter.
     Mesh::Part run;
@@ -81,8 +82,8 @@ void ShadowPass::drawCaster(const PlacedMesh& placed, const MeshPtr& mesh) {
 void ShadowPass::drawRun(const PlacedMesh& placed, const GpuMesh& mesh, Mesh::Part run, const Material& material) {
     if (run.indexCount == 0)
         return;
-    const Program& program =
-        device_.shaders.use({Shader::Shadow, (placed.isSkinned(mesh) ? kSkin : 0u) | (isCutOut(material) ? kCutout : 0u)});
+    const Program& program = device_.shaders.use(
+        {Shader::Shadow, (placed.isSkinned(mesh) ? kSkin : 0u) | (isCutOut(material) ? kCutout : 0u)});
     program.set(Uniform::Projection, projection_);
     meshes_.place(program, placed);
     if (isCutOut(material)) {

@@ -19,7 +19,8 @@ std::uint32_t featuresOf(const Material& material) {
         features |= kCutout;
 
     switch (material.shading) {
-    case Shading::Lit: return features | (material.smoothness > kLeastGloss || material.metallic > kLeastGloss ? kGloss : 0u);
+    case Shading::Lit:
+        return features | (material.smoothness > kLeastGloss || material.metallic > kLeastGloss ? kGloss : 0u);
     case Shading::Paint: return features | kGloss | kPaint;
     case Shading::Glass: return features | kGloss | kGlass;
     case Shading::Water: return features | kGloss | kWater;
@@ -83,7 +84,8 @@ void SurfacePass::addParts(const PlacedMesh& placed, const MeshPtr& mesh, const 
         if (mesh->part(p).indexCount == 0 || showsOwnPicture)
             continue;
         const Bounds bounds = placed.boundsOf(copy, p);
-        const bool isFloor = view.floorHeight && (isPolishedFloor(material) || bounds.max.y < *view.floorHeight + 0.02f);
+        const bool isFloor =
+            view.floorHeight && (isPolishedFloor(material) || bounds.max.y < *view.floorHeight + 0.02f);
         if (isFloor || !view.frustum.touches(bounds))
             continue;
 
@@ -144,8 +146,8 @@ void SurfacePass::setMaterial(const Program& program, const Surface& surface) {
     }
     const float mipBias = device_.capabilities.anisotropy > 1 ? 0 : (surface.isGround ? kGroundMipBias : kWallMipBias);
     program.set(Uniform::Color, toVector(color));
-    program.set(Uniform::Emission,
-                Vec4(toLinear(material.emission) * material.emissionStrength, material.blend == Blend::Additive ? 0 : 1));
+    program.set(Uniform::Emission, Vec4(toLinear(material.emission) * material.emissionStrength,
+                                        material.blend == Blend::Additive ? 0 : 1));
     program.set(Uniform::Finish, Vec4(material.smoothness, material.metallic, material.floorReflection, mipBias));
     program.set(Uniform::UvTransform, Vec4(material.textureScale, material.textureOffset));
     if (material.texture)
