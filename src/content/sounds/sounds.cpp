@@ -31,7 +31,7 @@ constexpr std::array<Row, std::size_t(Count)> kRows{{
     {HornMiddle, recipe::hornMiddle, 0.4f, 0.28f, kLoop},
     {HornEnd, recipe::hornEnd, 0.4f, 0.26f},
     {Wiper, recipe::wiper, 1.417f, 0.08f, kLoop},
-    {ParkingBeep, recipe::parkingBeep, 0.12f, 0.12f},
+    {ParkingBeep, recipe::parkingBeep, 0.28f, 0.12f, kLoop},
 
     {Wind, recipe::wind, 4, 0.18f, kLoop},
     {ElectricMotor, recipe::electricMotor, 2, 0.14f, kLoop},

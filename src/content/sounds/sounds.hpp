@@ -19,7 +19,7 @@ enum class Sound {
     HornMiddle, ///< Loop
     HornEnd,
     Wiper, ///< Loop of one sweep, 1.417 s
-    ParkingBeep,
+    ParkingBeep, ///< Loop
 
     // On the road
     Wind,          ///< Loop

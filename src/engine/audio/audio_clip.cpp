@@ -21,7 +21,10 @@ AudioClip::AudioClip(std::string words, std::function<std::vector<float>()> spea
     : sampleRate_(sampleRate), words_(std::move(words)) {
     make_ = [sampleRate, speak = std::move(speak)] {
         std::vector<float> samples = speak();
-        samples.resize(std::max(samples.size(), std::size_t(std::ceil(kShortestSpeech * float(sampleRate)))));
+        // Whole tenths of a second hide the few samples by which a sentence depends on the one before it.
+        const std::size_t tenth = std::size_t(sampleRate) / 10;
+        const std::size_t shortest = std::size_t(kShortestSpeech * float(sampleRate));
+        samples.resize((std::max(samples.size(), shortest) / tenth + 1) * tenth);
         return samples;
     };
 }
