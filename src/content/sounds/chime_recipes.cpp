@@ -48,7 +48,9 @@ void reverseChime(Signal& out, Random&) {
 }
 
 void beltChime(Signal& out, Random&) {
-    ringNotes(out, {10}, 0, 0.25f);
+    Signal note = out.blank();
+    ringNotes(note, {10}, 0, 0.25f);
+    out.add(note, 1, 0.01f);
 }
 
 void parkingBeep(Signal& out, Random&) {

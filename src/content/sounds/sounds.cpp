@@ -25,7 +25,7 @@ constexpr std::array<Row, std::size_t(Count)> kRows{{
     {GearLever, recipe::gearLever, 0.35f, 0.11f},
     {ReverseChime, recipe::reverseChime, 1, 0.14f},
     {ParkingBrake, recipe::parkingBrake, 0.6f, 0.1f},
-    {IndicatorTick, recipe::indicatorTick, 0.8f, 0.07f, kLoop},
+    {IndicatorTick, recipe::indicatorTick, 0.68f, 0.07f, kLoop},
     {BeltClick, recipe::beltClick, 0.55f, 0.1f},
     {BeltChime, recipe::beltChime, 1.2f, 0.11f, kLoop},
     {HornMiddle, recipe::hornMiddle, 0.4f, 0.28f, kLoop},

@@ -13,12 +13,12 @@ enum class Sound {
     GearLever,
     ReverseChime,
     ParkingBrake,
-    IndicatorTick, ///< Loop
+    IndicatorTick, ///< Loop of one flash, 0.68 s
     BeltClick,
     BeltChime,  ///< Loop
     HornMiddle, ///< Loop
     HornEnd,
-    Wiper, ///< Loop of one sweep, 1.417 s
+    Wiper,       ///< Loop of one sweep, 1.417 s
     ParkingBeep, ///< Loop
 
     // On the road
