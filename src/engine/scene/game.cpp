@@ -8,6 +8,7 @@
 #include "engine/services/display.hpp"
 #include "engine/services/localisation.hpp"
 #include "engine/services/preferences.hpp"
+#include "engine/services/web_link.hpp"
 
 namespace rw {
 
@@ -123,7 +124,7 @@ void Game::begin(std::unique_ptr<Scene> scene) {
 }
 
 bool Game::openLink(std::string_view url) {
-    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+    if (!isWebLink(url)) {
         logWarning("Not opening \"{}\": only http and https links are opened", url);
         return false;
     }
