@@ -53,7 +53,8 @@ Container openContainer(const std::string& location, const std::atomic<bool>& ab
 
     AVFormatContext* context = avformat_alloc_context();
     context->interrupt_callback = {isAbandoned, const_cast<std::atomic<bool>*>(&abandoned)};
-    const int result = avformat_open_input(&context, (remote ? location : "file:" + location).c_str(), nullptr, &options);
+    const int result =
+        avformat_open_input(&context, (remote ? location : "file:" + location).c_str(), nullptr, &options);
     av_dict_free(&options);
     check(result);
     Container container(context);

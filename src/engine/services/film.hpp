@@ -22,8 +22,8 @@ public:
     Film(const std::string& location, const std::atomic<bool>& abandoned);
     ~Film();
 
-    Int2 size() const;             ///< px
-    float length() const;          ///< s
+    Int2 size() const;               ///< px
+    float length() const;            ///< s
     AudioClipPtr soundtrack() const; ///< Null for a silent film.
 
     /// Decodes on to that moment. True if that reached a new picture.

@@ -78,7 +78,8 @@ void VideoPlayer::begin(Fetch& fetch) {
     }
     film_ = std::move(fetch.film);
     time_ = 0;
-    texture_ = std::make_shared<Texture>(Bitmap(film_->size(), kBlack), TextureSettings{.repeat = false, .mipmaps = false});
+    texture_ =
+        std::make_shared<Texture>(Bitmap(film_->size(), kBlack), TextureSettings{.repeat = false, .mipmaps = false});
     if (film_->advanceTo(0))
         film_->copyPicture(texture_->edit());
     if (film_->soundtrack()) {

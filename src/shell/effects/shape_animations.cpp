@@ -52,7 +52,8 @@ void MeshAnimManager::onStart() {
         leftMeshAnims = leftRoot->getAllInTree<MeshAnimBase>();
     if (rightRoot)
         rightMeshAnims = rightRoot->getAllInTree<MeshAnimBase>();
-    scene().shared<EventCenter::CameraEvent>().CameraReachAngleEvent.subscribe(*this, &MeshAnimManager::CameraReachAngle);
+    scene().shared<EventCenter::CameraEvent>().CameraReachAngleEvent.subscribe(*this,
+                                                                               &MeshAnimManager::CameraReachAngle);
 }
 
 void MeshAnimManager::CameraReachAngle(int angleType, bool reach) {

@@ -43,9 +43,9 @@ public:
 
 class RingMesh final : public PrimitiveBase {
 public:
-    int segment = 1;                         ///< Quads
-    float ringWidth = 0.1f, ringRadius = 1;  ///< m; the radius is that of the centre line
-    float angleBegin = 0, angleEnd = 360;    ///< Degrees from x towards z
+    int segment = 1;                        ///< Quads
+    float ringWidth = 0.1f, ringRadius = 1; ///< m; the radius is that of the centre line
+    float angleBegin = 0, angleEnd = 360;   ///< Degrees from x towards z
 
     void setAngleBegin(float angle);
     void setAngleEnd(float angle);

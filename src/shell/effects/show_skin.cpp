@@ -13,7 +13,8 @@ void ShowSkin::onFrame() {
 
     Vec2 cell{0, 0};
     for (const Style& style : skin.styles) {
-        const Rect area{window.x + skin.paddingLeft + cell.x, window.y + skin.paddingTop + cell.y, elemWidth, elemHeight};
+        const Rect area{window.x + skin.paddingLeft + cell.x, window.y + skin.paddingTop + cell.y, elemWidth,
+                        elemHeight};
         std::string label = style.name;
         std::ranges::transform(label, label.begin(), [](unsigned char c) { return char(std::toupper(c)); });
         layer.picture({area.x - 3, area.y - 3, area.width + 6, area.height + 6}, style.background, style.color);

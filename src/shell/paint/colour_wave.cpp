@@ -8,9 +8,9 @@
 namespace rw {
 namespace {
 
-constexpr float kWaveTime = 1.3f;  // s
+constexpr float kWaveTime = 1.3f;   // s
 constexpr float kCurveStart = 4.1f; // s along the easing curve
-constexpr float kWaveReach = 7; // m
+constexpr float kWaveReach = 7;     // m
 
 } // namespace
 

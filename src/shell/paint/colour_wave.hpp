@@ -28,9 +28,9 @@ public:
     Follows SceneCheckv = Follows::WhileChosen;
     CarSlot ThisCarNum = kDefaultCar;
     bool isLocalPlayers = true;
-    Ref<Object> Thisone;                        ///< The wave runs only while this is set.
+    Ref<Object> Thisone; ///< The wave runs only while this is set.
     float startOffset = -5.5f, endOffset = 50;
-    float duration = 2.5f;                      ///< s; scales the curve, and not the wave's time
+    float duration = 2.5f; ///< s; scales the curve, and not the wave's time
 
     void ClickColorWheelEvent(Color color);
     static float easeInCubic(float time, float duration, float start, float end);

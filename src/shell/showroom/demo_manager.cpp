@@ -17,8 +17,8 @@ namespace {
 
 using enum CarSlot;
 
-constexpr float kTransitionStep = 1;   // s
-constexpr float kPaintTime = 1.4f;     // s; a little longer than the wave
+constexpr float kTransitionStep = 1; // s
+constexpr float kPaintTime = 1.4f;   // s; a little longer than the wave
 constexpr float kNarrowAspect = 1.7f;
 constexpr float kTurntableSpeed = 0.05f; // Degrees a frame
 

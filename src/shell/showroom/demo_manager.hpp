@@ -19,7 +19,7 @@ class DemoManager final : public Script {
 public:
     /// One car's place in the carousel.
     struct Stand {
-        TemplatePtr source;     ///< Built when the car is first shown.
+        TemplatePtr source; ///< Built when the car is first shown.
         Ref<Object> model;
         Ref<Object> ownButtons; ///< The row for its doors, trunk and so on.
         Ref<Object> lockHint;   ///< May be empty, or shared with other cars.
