@@ -20,7 +20,7 @@ public:
         std::string text;
         /// For a control: a finger on its middle would work it.
         bool reachable = false;
-        /// Something that stops pointers, such as a dialog, lies over its middle.
+        /// A panel or a dialog lies over its middle. Another control alone does not count.
         bool covered = false;
         Ref<Object> object{};
     };

@@ -57,6 +57,7 @@ public:
     void add(Canvas& canvas);
     /// Valid until the next call, and until anything is destroyed.
     std::span<const Placed> update(Purpose purpose = Purpose::Hits);
+    std::span<const Placed> placed() const { return placed_; }
     /// Of the last update: the topmost element that stops a pointer there, or null.
     const Placed* hit(Vec2 pixel) const;
 
