@@ -61,12 +61,9 @@ TEST(TextLayout, WrapsAtSpacesThenShrinksToFit) {
         std::size_t lines;
         bool shrunk;
     } cases[] = {
-        {"Fasten your belt", {300, 30}, 1, false},
-        {"Fasten your belt", {120, 60}, 2, false},
-        {"Fasten your belt", {120, 24}, 1, true},
-        {"Fasten\nyour\n\nbelt", {300, 200}, 3, false},
-        {"안전벨트를 매세요", {110, 60}, 2, false},
-        {"띄어쓰기없이아주길게이어지는문장입니다", {140, 60}, 2, true},
+        {"Fasten your belt", {300, 30}, 1, false},  {"Fasten your belt", {120, 60}, 2, false},
+        {"Fasten your belt", {120, 24}, 1, true},   {"Fasten\nyour\n\nbelt", {300, 200}, 3, false},
+        {"안전벨트를 매세요", {110, 60}, 2, false}, {"띄어쓰기없이아주길게이어지는문장입니다", {140, 60}, 2, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -45,14 +45,15 @@ TEST_F(DrivingScreenTest, LayoutCheckFindsSmallCutOffAndOverlappingControls) {
     addIconButton(canvas, "cut", Placement::at(ui::kLeftEdge, {-5, 0}, {60, 60}), "car");
     addIconButton(canvas, "under", sized({60, 60}), "car");
     addIconButton(canvas, "over", sized({60, 60}), "car");
-    EXPECT_THAT(layoutFaults(game), UnorderedElementsAre(ContainsRegex("small is too small"), ContainsRegex("cut is cut off"),
-                                                         ContainsRegex("over overlaps .*under")));
+    EXPECT_THAT(layoutFaults(game),
+                UnorderedElementsAre(ContainsRegex("small is too small"), ContainsRegex("cut is cut off"),
+                                     ContainsRegex("over overlaps .*under")));
 }
 
 TEST_F(DrivingScreenTest, FitsWithEveryKindOfGearsAndPedals) {
     screen().getOut->object().show();
     screen().gears.lockHint->show();
-    screen().instruction->setText(std::string(40, 'w') + " " + std::string(40, 'w'));
+    screen().instruction->setText(format("{0:w<40} {0:w<40}", ""));
     for (int i = 0; i < 9; ++i)
         addIconButton(*screen().carMenu, "part", sized(kSwitchSize), "door");
     expectSoundLayout(game);

@@ -48,10 +48,11 @@ std::vector<Interface::Item> Interface::visibleTexts() const {
 
 Interface::Item Interface::describe(const Placed& placed, const BoxFrame& frame) const {
     Object& object = placed.element->object();
-    const bool covered = std::any_of(&placed + 1, layout_.placed().data() + layout_.placed().size(), [&](const Placed& over) {
-        const Object& cover = over.element->object();
-        return over.stopsPointerAt(frame.pointAt(kCentre)) && !cover.get<Control>() && !cover.isInside(object);
-    });
+    const bool covered =
+        std::any_of(&placed + 1, layout_.placed().data() + layout_.placed().size(), [&](const Placed& over) {
+            const Object& cover = over.element->object();
+            return over.stopsPointerAt(frame.pointAt(kCentre)) && !cover.get<Control>() && !cover.isInside(object);
+        });
     return {.name = object.name(), .rect = frame.screenRect(), .text = {}, .covered = covered, .object = object};
 }
 
