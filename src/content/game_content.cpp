@@ -3,6 +3,8 @@
 #include "common/layers.hpp"
 #include "common/pref_keys.hpp"
 #include "common/scene_names.hpp"
+#include "content/scenes/parking_scene.hpp"
+#include "content/scenes/playground_scene.hpp"
 #include "engine/services/localisation.hpp"
 
 namespace rw::content {
@@ -14,6 +16,8 @@ GameSettings gameSettings() {
         // The shell
 
         // Places to drive
+        {std::string(scenes::Parking), buildParking},
+        {std::string(scenes::Playground), buildPlayground, scenes::PlaygroundIndex},
     };
     return settings;
 }
