@@ -51,6 +51,7 @@ SlidePedal addSlidePedal(Object& hud, std::string name, const Placement& placeme
     slider.direction = ui::Slider::Direction::Upward;
     slider.handle = pad.object().get<ui::Box>();
     slider.fillBar = bar;
+    slider.setValue(0);
     slot.hide();
     return {slider, pad};
 }
@@ -76,6 +77,7 @@ void addLever(Object& hud, GearControls& gears) {
     gears.lever->wholeNumbers = true;
     gears.lever->direction = ui::Slider::Direction::Downward;
     gears.lever->handle = addIcon(track, "Knob", sized({52, 40}), "lever_knob", kWhite).object().get<ui::Box>();
+    gears.lever->setValue(0);
     addKeyCap(plate, "P R N D");
 
     ui::Text& hint = addLabel(plate, "GearMessage", {ui::kTopLeft, ui::kTopLeft, ui::kTopRight, {-22, -8}, {120, 48}},
@@ -141,7 +143,7 @@ SteeringControls addSteeringControls(Object& wheelLayer, Object& hud) {
     steering.wheel = addImage(grip, "Handle", Placement::fill(), steeringWheelPicture(kDefaultCar));
     steering.horn = addButton(grip, "Bangenter", sized(Vec2(64)), {.icon = "horn", .key = Key::H, .radius = kPill});
     steering.horn->round = true;
-    addKeyCap(grip, "← →").get<ui::Box>()->placement = Placement::at(ui::kBottomRight, {}, {40, 17});
+    addKeyCap(grip, "◀ ▶").get<ui::Box>()->placement = Placement::at(ui::kBottomRight, {-8, 16}, {38, 17});
 
     const auto above = [](float x, Vec2 size) {
         return Placement::at(ui::kBottomLeft, {kMargin + x, kMargin + kWheelSize + 12}, size);

@@ -44,10 +44,10 @@ std::array<Ref<Object>, 3> addSensorMarks(Object& sensors, float side) {
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const float width = 26 + 5 * float(i);
         const Placement place = Placement::at(ui::kCentre, {0, side * (22 + 7 * float(i))}, {width, width * 14 / 48});
-        // The warning is a little smaller, so that the mark hides its soft edge too.
-        Object& warning = addIcon(sensors, "Warning", place, "sensor_mark", kWarnings[i]).object();
+        Object& warning = addIcon(sensors, "Warning", place, "sensor_warning", kWarnings[i]).object();
         warning.setLocalScale({1, side, 1});
-        marks[i] = addIcon(warning, "Mark", Placement::fill(-0.5f), "sensor_mark", kIdle).object();
+        // The mark is thicker than the warning, to hide its soft edge too.
+        marks[i] = addIcon(warning, "Mark", Placement::fill(), "sensor_mark", kIdle).object();
     }
     return marks;
 }

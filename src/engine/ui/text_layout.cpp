@@ -62,6 +62,17 @@ float heightInEms(const std::vector<Line>& lines) {
     return 1 + float(lines.size() - 1) * font::kLineHeight;
 }
 
+/// Narrows the lines for as long as that adds none, so that the last one is not left with a single word.
+std::vector<Line> balanced(const Paragraph& paragraph, std::vector<Line> lines) {
+    constexpr float kNarrowing = 0.1f; // ems
+    while (true) {
+        std::vector<Line> narrower = paragraph.breakLines(widest(lines) - kNarrowing, false);
+        if (narrower.size() != lines.size() || widest(narrower) >= widest(lines))
+            return lines;
+        lines = std::move(narrower);
+    }
+}
+
 } // namespace
 
 TextLayout layOutText(std::string_view text, const TextFormat& format) {
@@ -75,6 +86,9 @@ TextLayout layOutText(std::string_view text, const TextFormat& format) {
         if ((widest(lines) <= room.x && heightInEms(lines) <= room.y) || share < kSmallest)
             break;
     }
+
+    if (format.align.x > 0 && lines.size() > 1)
+        lines = balanced(paragraph, std::move(lines));
 
     const Vec2 extent = Vec2(widest(lines), heightInEms(lines)) * layout.size;
     const Vec2 corner = (format.box - extent) * format.align;
