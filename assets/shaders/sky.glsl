@@ -4,7 +4,7 @@ uniform sampler2D uNoise;
 vec3 gradient(float height) {
     float low = 1.0 - clamp(height, 0.0, 1.0);
     low *= low;
-    return mix(uZenithColor, uHorizonColor, low * (0.35 + 0.65 * low * low));
+    return mix(uZenithColor, uHorizonColor, low * (0.45 + 0.55 * low));
 }
 
 float glow(vec3 direction, float tightness) {
@@ -16,14 +16,14 @@ float disc(vec3 direction, float radius) {
 }
 
 vec3 withClouds(vec3 sky, vec3 direction, vec3 lit, vec3 shaded) {
-    vec2 dome = direction.xz * (0.16 / (max(direction.y, 0.0) + 0.16));
-    vec2 uv = dome * 0.9 + uTime * vec2(0.0011, 0.0004);
+    vec2 dome = direction.xz * (0.3 / (max(direction.y, 0.0) + 0.3));
+    vec2 uv = dome * 0.95 + uTime * vec2(0.0011, 0.0004);
     vec2 density = textureLod(uNoise, uv, 0.0).xy;
     // A cloud is grey where there is more of it just above in the picture: on its underside.
-    float above = textureLod(uNoise, uv - dome * 0.03, 0.0).y;
-    float thickness = density.x - (0.8 - 0.58 * uCloudCover);
-    float shade = clamp((above - density.y) * 5.0 + thickness * 2.2, 0.0, 1.0);
-    float cover = smoothstep(0.0, 0.11, thickness) * smoothstep(0.015, 0.16, direction.y) * min(uCloudCover * 20.0, 0.96);
+    float above = textureLod(uNoise, uv - dome * 0.016, 0.0).y;
+    float thickness = density.x - (0.74 - 0.5 * uCloudCover);
+    float shade = clamp((above - density.y) * 5.0 + thickness * 1.6 + 0.1, 0.0, 1.0);
+    float cover = smoothstep(0.0, 0.085, thickness) * smoothstep(0.015, 0.16, direction.y) * min(uCloudCover * 20.0, 0.96);
     return mix(sky, mix(lit, shaded, shade), cover);
 }
 
@@ -35,7 +35,7 @@ vec3 stars(vec3 direction) {
     dice = fract((dice.xxy + dice.yxx) * dice.zyx);
     float nearness = max(1.0 - distance(point - cell, 0.2 + 0.6 * dice) * 6.0, 0.0);
     float magnitude = fract(dice.x * 37.0 + dice.y * 91.0);
-    return mix(vec3(0.7, 0.8, 1.0), vec3(1.0, 0.92, 0.8), dice.z) * (nearness * (0.25 + 1.7 * magnitude * magnitude));
+    return mix(vec3(0.7, 0.8, 1.0), vec3(1.0, 0.92, 0.8), dice.z) * (nearness * (0.15 + 1.6 * magnitude * magnitude * magnitude));
 }
 
 vec3 skyColor(vec3 direction) {

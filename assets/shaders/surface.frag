@@ -68,6 +68,10 @@ vec3 surroundings(vec3 mirrored, float roughness) {
     vec2 uv = gl_FragCoord.xy * uPixelSize;
     vec2 spread = uPixelSize * vec2(1.0, 2.0);
     return toLinear((texture(uFloorImage, uv + spread).rgb + texture(uFloorImage, uv - spread).rgb) * 0.5);
+#elif defined(WATER)
+    // Open water mirrors only the sky, and not the scenery that the map holds.
+    float low = 1.0 - abs(mirrored.y);
+    return toLinear(mix(uZenithColor, uHorizonColor, low * low * low * low)) * 1.3;
 #elif defined(PAINT) || defined(GLASS)
     return toLinear(texture(uReflectionMap, reflectionCoordinates(mirrored)).rgb) * kReflectionRange;
 #else

@@ -26,7 +26,7 @@ vec3 toLinear(vec3 shown) {
 
 // Leaves the mid-tones alone and rolls highlights off towards white.
 vec3 toShown(vec3 light) {
-    const float knee = 0.72;
+    const float knee = 0.8;
     light *= uExposure;
     vec3 over = max(light - knee, 0.0);
     return sqrt(min(light, knee) + over * (1.0 - knee) / (over + (1.0 - knee)));

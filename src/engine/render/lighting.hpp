@@ -27,11 +27,11 @@ struct Environment {
     };
 
     Sky sky = Sky::Day;
-    Color zenithColor = Color::hex(0x3f7fd6);
-    Color horizonColor = Color::hex(0xcfe2f3); ///< Also the fog's.
+    Color zenithColor = Color::hex(0x3585dc);
+    Color horizonColor = Color::hex(0xcfe5f4); ///< Also the fog's.
     float cloudCover = 0.4f;
 
-    Vec3 toSun{-0.45f, 0.72f, -0.53f};
+    Vec3 toSun{-0.6f, 0.68f, -0.42f};
     Color sunColor = Color::hex(0xfff1dc);
     float sunIntensity = 1;
     Color skyAmbient = Color::hex(0xb9cbe8);    ///< Light from above.

@@ -75,7 +75,7 @@ float distanceToBox(Vec3 point, const Bounds& box) {
 }
 
 Daylight::Daylight(const Environment& environment)
-    : toSun(normalized(environment.toSun)), sun(toLinear(environment.sunColor) * environment.sunIntensity),
+    : toSun(normalized(environment.toSun)), sun(toLinear(environment.sunColor) * (1.1f * environment.sunIntensity)),
       sky(toLinear(environment.skyAmbient) * (0.6f * environment.ambientIntensity)),
       ground(toLinear(environment.groundAmbient) * (1.15f * environment.ambientIntensity)) {}
 

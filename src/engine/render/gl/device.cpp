@@ -1,6 +1,7 @@
 #include "engine/render/gl/device.hpp"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 namespace rw::gl {
 namespace {
@@ -21,6 +22,15 @@ void setEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
 }
 
+/// A software renderer takes and frees tens of megabytes in every frame. Handing them back to the system each time, as
+/// the C library would, costs more in page faults than all of the frame's triangles.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
 } // namespace
 
 Capabilities Capabilities::query() {
@@ -35,6 +45,8 @@ Capabilities Capabilities::query() {
 }
 
 Device::Device() {
+    if (!capabilities.hasGpu)
+        keepFreedMemory();
     glActiveTexture(kWorkUnit);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -63,7 +63,7 @@ void SurfacePass::prepare(const Scene& scene, const View& view, const Daylight& 
     hasFloorImage_ = hasFloorImage;
     lamps_.choose(scene, view, daylight, quality.lamps);
     opaque_.clear();
-    blended_.clear();
+    laidOver_.clear();
     for (const PlacedMesh& placed : meshes_.all())
         if (const MeshPtr* mesh = view.frustum.touches(placed.bounds) ? placed.meshFor(view) : nullptr)
             addParts(placed, *mesh, view);
@@ -71,7 +71,7 @@ void SurfacePass::prepare(const Scene& scene, const View& view, const Daylight& 
     // Ties are broken by what never changes, or coplanar surfaces would swap from frame to frame.
     const auto identity = [](const Surface& s) { return std::pair(s.placed->renderer->order(), s.part.firstIndex); };
     std::ranges::sort(opaque_, {}, [&](const Surface& s) { return std::pair(s.order, identity(s)); });
-    std::ranges::sort(blended_, {},
+    std::ranges::sort(laidOver_, {},
                       [&](const Surface& s) { return std::tuple(-s.distance, s.material->decalLayer, identity(s)); });
 }
 
@@ -99,9 +99,12 @@ void SurfacePass::addParts(const PlacedMesh& placed, const MeshPtr& mesh, const 
                         .distance = distance(view.eye, bounds.centre())};
         surface.variant = variantOf(surface, bounds);
         surface.order = opaqueOrderOf(surface);
-        if (isBlended(material) && surface.isGround && (material.decalLayer > 0 || material.shading == Shading::Water))
+        // Markings of one layer often overlap. Without depth of their own, the later simply covers the earlier.
+        const bool isGroundDecal = surface.isGround && material.decalLayer > 0;
+        surface.isLaidOver = isBlended(material) || (isGroundDecal && !material.texture);
+        if (surface.isLaidOver && (isGroundDecal || material.shading == Shading::Water))
             surface.distance = kInfinity;
-        (isBlended(material) ? blended_ : opaque_).push_back(surface);
+        (surface.isLaidOver ? laidOver_ : opaque_).push_back(surface);
     }
 }
 
@@ -128,9 +131,8 @@ void SurfacePass::draw(const Surface& surface, const View& view) {
         const LampSet::Selection lamps = lamps_.select(surface.lamps);
         program.set(Uniform::Lamps, std::span(&lamps[0].place, std::size_t(3 * surface.variant.lamps)));
     }
-    const bool blend = surface.variant.features & kBlend;
-    device_.apply({.depth = blend ? DrawState::Depth::Test : DrawState::Depth::TestAndWrite,
-                   .blend = blend,
+    device_.apply({.depth = surface.isLaidOver ? DrawState::Depth::Test : DrawState::Depth::TestAndWrite,
+                   .blend = isBlended(*surface.material),
                    .twoSided = surface.material->twoSided,
                    .flipped = view.flipped != surface.placed->isMirrored(),
                    .decalLayer = surface.material->decalLayer});

@@ -15,7 +15,9 @@ struct Surface {
     Variant variant;
     std::uint32_t lamps = 0; ///< Bits of the view's LampSet.
     bool isGround = false;
-    float distance = 0;      ///< m; infinite for blended decals, which lie under all else that is blended
+    /// Drawn in order after the sky, without writing depth: what is blended, and road paint.
+    bool isLaidOver = false;
+    float distance = 0;      ///< m; infinite for what is laid over the ground, under all else that is blended
     std::uint64_t order = 0; ///< Among opaque surfaces.
 };
 
@@ -31,7 +33,7 @@ public:
     /// Near ones first.
     std::span<const Surface> opaque() const { return opaque_; }
     /// Far ones first.
-    std::span<const Surface> blended() const { return blended_; }
+    std::span<const Surface> laidOver() const { return laidOver_; }
     void draw(const Surface& surface, const View& view);
 
     /// The height of the polished floor in a view, if it shows one.
@@ -48,7 +50,7 @@ private:
     LampSet lamps_;
     Quality quality_;
     bool hasFloorImage_ = false;
-    std::vector<Surface> opaque_, blended_;
+    std::vector<Surface> opaque_, laidOver_;
 };
 
 } // namespace rw::gl

@@ -72,7 +72,7 @@ void WorldPass::draw(const View& view, bool isMain) {
 void WorldPass::drawBlended(const View& view) {
     quadList_.build(*scene_, view, daylight_);
     quads_.upload(quadList_);
-    std::span<const Surface> surfaces = surfaces_.blended();
+    std::span<const Surface> surfaces = surfaces_.laidOver();
     const auto drawSurfacesFrom = [&](float distance) {
         for (; !surfaces.empty() && surfaces.front().distance >= distance; surfaces = surfaces.subspan(1))
             surfaces_.draw(surfaces.front(), view);
