@@ -1,5 +1,6 @@
 #include "cockpit/parking_brake.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "vehicle/car/car_controle_script_android.hpp"
 
 namespace rw {
@@ -17,7 +18,8 @@ void ParkingBrake::toggle() {
 }
 
 void ParkingBrake::release() {
-    indicator.show(false);
+    indicator.show(true);
+    ratchet->play();
     cockpit().sidegearswnum = true;
     cockpit().hideHints({Hint::ParkingBrake});
     cockpit().updategear();
@@ -34,7 +36,8 @@ void ParkingBrake::apply() {
     car().MotorInputTouch = 0;
     if (cockpit().keyswnum)
         car().setBrakeTorque(kPulledTorque);
-    indicator.show(true);
+    indicator.show(false);
+    ratchet->play();
     cockpit().sidegearswnum = false;
     car().brakePower = kParkingBrakeTorque;
     car().accelexit();

@@ -10,7 +10,8 @@ class ParkingBrake final : public CockpitPart {
 public:
     using CockpitPart::CockpitPart;
 
-    Indicator indicator; ///< On while it is applied.
+    Indicator indicator; ///< On while it is released.
+    Ref<AudioSource> ratchet;
 
     void toggle();
 

@@ -1,9 +1,42 @@
 #include "playtest/game_state.hpp"
 
-namespace rw::playtest {
+#include "cockpit/gear_swich.hpp"
+#include "vehicle/car/car_controle_script_android.hpp"
 
-GameState readGameState(Scene&) {
+namespace rw::playtest {
+namespace {
+
+GameState::Car readCar(const GearSwich& cockpit) {
+    const CarControleScriptAndroid& car = *cockpit.imt;
+    return {.slot = number(car.SaveData),
+            .speed = int(car.currentSpeed),
+            .position = car.object().position(),
+            .yaw = car.object().eulerAngles().y,
+            .gear = {letterOf(cockpit.lever())},
+            .engine = cockpit.keyswnum,
+            .belt = cockpit.safeswnum,
+            .parkingBrake = !cockpit.sidegearswnum,
+            .fuel = car.fuelLevel()};
+}
+
+} // namespace
+
+Ref<GearSwich> playersCockpit(Scene& scene) {
+    for (const Ref<GearSwich>& cockpit : scene.findComponents<GearSwich>())
+        if (cockpit->MultiChk)
+            return cockpit;
     return {};
+}
+
+GameState readGameState(Scene& scene) {
+    GameState state;
+    if (const Ref<GearSwich> cockpit = playersCockpit(scene)) {
+        if (cockpit->CarPack->active())
+            state.car = readCar(*cockpit);
+        state.step = cockpit->audiovar;
+        state.score = cockpit->score;
+    }
+    return state;
 }
 
 } // namespace rw::playtest

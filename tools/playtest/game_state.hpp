@@ -6,6 +6,10 @@
 
 #include "engine/scene/scene.hpp"
 
+namespace rw {
+class GearSwich;
+}
+
 namespace rw::playtest {
 
 /// What a scene's scripts say about the player's car and its test.
@@ -33,5 +37,7 @@ struct GameState {
 };
 
 GameState readGameState(Scene& scene);
+/// Of the rig that the local player drives; empty where there is none.
+Ref<GearSwich> playersCockpit(Scene& scene);
 
 } // namespace rw::playtest

@@ -28,7 +28,11 @@ void Pedals::pressAccelerator() {
         car.TireWD = DrivenWheels(prefs().getInt(pref::TireWD(car.SaveData)));
     car.acceleratorHeld = true;
     showPressed(acceleratorPictures, true);
+    openThrottle();
+}
 
+void Pedals::openThrottle() {
+    CarControleScriptAndroid& car = this->car();
     const Lever lever = cockpit().lever();
     if (lever == Lever::D && !car.gearRwork && freeToMove()) {
         if (car.PedalChk == PedalStyle::Touch)
@@ -77,7 +81,7 @@ void Pedals::releaseBrake() {
     lowerAirBrake();
     car().breakon = false;
     showPressed(brakePictures, false);
-    cockpit().updategear();
+    engageGear();
 
     const Lever lever = cockpit().lever();
     if (lever == Lever::N)
@@ -101,7 +105,14 @@ void Pedals::releaseClutch() {
     showPressed(clutchPictures, false);
     if (readyToLaunch())
         car().MotorCo = 0;
+    engageGear();
+}
+
+void Pedals::engageGear() {
     cockpit().updategear();
+    // Whoever pulls away presses the accelerator before the other foot has come up.
+    if (car().acceleratorHeld)
+        openThrottle();
 }
 
 void Pedals::declutchWhenStopping() {

@@ -38,6 +38,8 @@ public:
     void choose(PedalStyle style);
 
 private:
+    void openThrottle();
+    void engageGear();
     void show(PedalStyle style);
     /// The engine runs and the parking brake is off.
     bool freeToMove() const;

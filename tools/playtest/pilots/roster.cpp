@@ -1,10 +1,20 @@
 #include "engine/core/log.hpp"
-#include "playtest/pilot.hpp"
+#include "playtest/pilots/ready.hpp"
 
 namespace rw::playtest {
+namespace {
+
+template <class Robot>
+std::unique_ptr<Pilot> make() {
+    return std::make_unique<Robot>();
+}
+
+} // namespace
 
 std::unique_ptr<Pilot> makePilot(std::string_view name) {
-    static const std::map<std::string_view, std::unique_ptr<Pilot> (*)()> roster = {};
+    static const std::map<std::string_view, std::unique_ptr<Pilot> (*)()> roster = {
+        {"ready", make<ReadyPilot>},
+    };
     const auto found = roster.find(name);
     if (found == roster.end())
         throw std::runtime_error(format("there is no robot \"{}\"", name));

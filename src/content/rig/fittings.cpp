@@ -1,0 +1,135 @@
+#include "content/rig/fittings.hpp"
+
+#include "cockpit/wipers.hpp"
+#include "content/geometry/mesh_builder.hpp"
+#include "content/sounds/sounds.hpp"
+#include "engine/core/assets.hpp"
+#include "engine/render/particles.hpp"
+
+namespace rw::content {
+namespace {
+
+using Track = AnimationClip::Track;
+
+constexpr float kFullArm = 0.66f;   ///< m
+constexpr float kSweepAngle = 88;   ///< Degrees
+constexpr float kArmSpacing = 0.9f; ///< Of an arm's length.
+
+/// One unit long, along x from its pivot, on glass that lies in the xz plane.
+Mesh buildArm() {
+    MeshBuilder b;
+    b.color(Color::hex(0x17191c)).cylinder({0, -0.04f, 0}, {0, 0.05f, 0}, 0.028f, 8);
+    b.beam({0, 0.04f, 0}, {0.62f, 0.045f, -0.03f}, {0.018f, 0.012f});
+    b.color(Color::hex(0x0b0c0d)).beam({0.24f, 0.022f, -0.035f}, {1, 0.022f, -0.035f}, {0.014f, 0.03f});
+    return b.build();
+}
+
+Mesh buildLaser() {
+    return MeshBuilder().beam({0, 0.02f, 0}, {1, 0.02f, 0}, {0.012f, 0.012f}).build();
+}
+
+/// Pivots side by side in the plane of the windscreen, and the clip that sweeps them once.
+Animator& addSweepers(Object& parent, const CarSetup::Wipers& setup, int count, MeshPtr mesh, Material material,
+                      bool endless) {
+    Object& screen = parent.addChild("WiperObj", setup.pivot, euler(setup.rake, 0, 0));
+    const float length = kFullArm * setup.size / 100;
+    const MaterialPtr shared = makeMaterial(std::move(material));
+    AnimationClip clip{.length = Wipers::kSweepTime, .loop = endless};
+    for (int i = 0; i < count; ++i) {
+        Object& arm = screen.addChild(format("Arm{}", i + 1), -kRight * (kArmSpacing * length * float(i)));
+        arm.setLocalScale(Vec3(length));
+        arm.add<MeshRenderer>(mesh, shared).castsShadow = false;
+        clip.tracks.push_back({.path = arm.name(),
+                               .channel = AnimationClip::Channel::Rotation,
+                               .keys = {{0, {}}, {clip.length / 2, {0, kSweepAngle, 0}}, {clip.length, {}}}});
+    }
+    auto& animator = screen.add<Animator>();
+    if (!endless)
+        animator.addState("Parked", nullptr);
+    animator.addState(std::string(Wipers::kSweepState), std::make_shared<AnimationClip>(std::move(clip)));
+    return animator;
+}
+
+ParticleSettings flameSettings(Flame kind) {
+    const bool nitro = kind == Flame::Nitro;
+    return {.material = makeMaterial({.shading = Shading::Unlit, .blend = Blend::Additive}),
+            .maxParticles = 48,
+            .rate = 160,
+            .burst = 4,
+            .localSpace = true,
+            .coneAngle = nitro ? 3.0f : 12.0f,
+            .lifetime = {0.08f, 0.16f},
+            .speed = {nitro ? 4.0f : 2.0f, nitro ? 6.5f : 4.0f},
+            .size = {0.16f, nitro ? 0.2f : 0.3f},
+            .color = Color::hex(nitro ? 0x5aa0ff : 0xffa63c),
+            .endTint = Color::hex(nitro ? 0xff70c0 : 0xff3008, 0),
+            .endScale = 0.35f};
+}
+
+} // namespace
+
+Animator& addWiperArms(Object& parent, const CarSetup::Wipers& setup) {
+    return addSweepers(parent, setup, setup.count, cached<Mesh>("rig/wiper", buildArm), {.smoothness = 0.3f}, false);
+}
+
+Object& addLaserWipers(Object& parent, const CarSetup::Wipers& setup) {
+    const Material beam{.shading = Shading::Unlit, .blend = Blend::Additive, .color = Color::hex(0x38c8ff)};
+    Object& lasers = addSweepers(parent, setup, 2, cached<Mesh>("rig/laser", buildLaser), beam, true).object();
+    lasers.hide();
+    return lasers;
+}
+
+Object& addFlames(Object& parent, const CarDimensions& car, Flame kind) {
+    Object& flames = parent.addChild(kind == Flame::Nitro ? "Nitro" : "Backfire");
+    flames.hide();
+    const ParticleSettings settings = flameSettings(kind);
+    for (const Vec3& exhaust : car.exhausts)
+        flames.addChild("Flame", exhaust, euler(0, 180, 0)).add<ParticleSystem>(settings);
+    if (kind == Flame::Nitro)
+        addSound(flames, Sound::Nitro).playOnEnable = true;
+    return flames;
+}
+
+std::vector<Ref<Light>> addHeadlightBeams(Object& parent, const CarDimensions& car) {
+    std::vector<Ref<Light>> beams;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 lamp{side * car.body.max.x * 0.7f, car.groundHeight + 0.7f, car.body.max.z};
+        auto& beam = parent.addChild(side < 0 ? "headlightL" : "headlightR", lamp, euler(4, 0, 0)).add<Light>();
+        beam.kind = Light::Kind::Spot;
+        beam.color = Color::hex(0xfff3dd);
+        beam.spotAngle = 58;
+        beam.setEnabled(false);
+        beams.emplace_back(beam);
+    }
+    return beams;
+}
+
+Object& addSignalGlow(Object& parent, std::initializer_list<Vec3> places) {
+    Object& glow = parent.addChild("SignalGlow");
+    glow.hide();
+    for (const Vec3& place : places) {
+        auto& halo = glow.addChild("Lens_flare", place).add<SpriteRenderer>();
+        halo.color = Color::hex(0xff9a1e, 0.7f);
+        halo.size = {0.5f, 0.5f};
+    }
+    return glow;
+}
+
+Animator& addAirBrake(const CarPanel& spoiler, const CarSetup::AirBrake& states) {
+    constexpr float kTime = 0.35f;     // s
+    constexpr Vec3 kUpright{40, 0, 0}; // Degrees beyond the open position.
+    const Vec3 openPosition = spoiler.object->localPosition() + spoiler.openOffset;
+    const Vec3 openAngles = spoiler.openAngles;
+    const auto tilt = [&](Vec3 from, Vec3 to) {
+        const Track place{.keys = {{0, openPosition}}};
+        const Track turn{.channel = AnimationClip::Channel::Rotation, .keys = {{0, from}, {kTime, to}}};
+        return std::make_shared<AnimationClip>(AnimationClip{.length = kTime, .tracks = {place, turn}});
+    };
+    auto& animator = spoiler.object->getOrAdd<Animator>();
+    animator.addState("Still", nullptr);
+    animator.addState(states.up, tilt(openAngles, openAngles + kUpright));
+    animator.addState(states.down, tilt(openAngles + kUpright, openAngles));
+    return animator;
+}
+
+} // namespace rw::content

@@ -1,0 +1,28 @@
+// What the rig adds to a car's body: wipers, flames and light.
+#pragma once
+
+#include "content/cars/car_model.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/render/lighting.hpp"
+#include "vehicle/car/car_setup.hpp"
+
+namespace rw::content {
+
+/// Arms that lie on the windscreen, with the animator that sweeps them.
+Animator& addWiperArms(Object& parent, const CarSetup::Wipers& setup);
+/// Two beams that sweep the windscreen for as long as the result is shown. It starts hidden.
+Object& addLaserWipers(Object& parent, const CarSetup::Wipers& setup);
+
+enum class Flame { Nitro, Backfire };
+/// Burns at every exhaust while it is shown. It starts hidden.
+Object& addFlames(Object& parent, const CarDimensions& car, Flame kind);
+
+/// The light that the headlamps throw on the road; it starts switched off.
+std::vector<Ref<Light>> addHeadlightBeams(Object& parent, const CarDimensions& car);
+/// The halo of a lit signal lamp at each place. It starts hidden.
+Object& addSignalGlow(Object& parent, std::initializer_list<Vec3> places);
+
+/// Gives a spoiler the two states of an air brake.
+Animator& addAirBrake(const CarPanel& spoiler, const CarSetup::AirBrake& states);
+
+} // namespace rw::content
