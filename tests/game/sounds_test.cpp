@@ -40,7 +40,8 @@ TEST(Sounds, SoIsEveryEngine) {
         SCOPED_TRACE(i);
         const CarSlot slot = carSlotFrom(i);
         expectWellMade(engineStartClip(slot), false);
-        expectWellMade(engineStopClip(slot), false);
+        if (isElectric(slot))
+            expectWellMade(engineStopClip(slot), false);
         expectWellMade(engineLoopClip(slot), true);
         expectWellMade(engineLayerClip(slot, i % EngineLayers::kCount), true);
     }

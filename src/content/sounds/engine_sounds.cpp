@@ -76,12 +76,6 @@ void showyStart(Signal& out, Random& random, const EngineVoice& voice) {
     out.add(engine.shape({{0, 0.6f}, {0.3f, 1.6f}, {1.2f, 1.1f}, {2.25f, 0.85f}, {engine.seconds(), 0}}), 1, kCatch);
 }
 
-void runDown(Signal& out, Random& random, const EngineVoice& voice) {
-    runEngine(out, random, voice, {{0, voice.idleRpm}, {0.35f, voice.idleRpm * 0.4f}, {0.75f, voice.idleRpm * 0.1f}},
-              0);
-    out.shape({{0, 1}, {0.4f, 0.6f}, {out.seconds(), 0}});
-}
-
 /// An electric car's greeting or farewell; the two cars play them in different keys.
 AudioClipPtr electricTones(CarSlot slot, bool on) {
     const int key = slot == CarSlot::Pulse ? 3 : -2;
@@ -114,13 +108,7 @@ AudioClipPtr engineStartClip(CarSlot slot) {
 }
 
 AudioClipPtr engineStopClip(CarSlot slot) {
-    return cached<AudioClip>(format("engine/stop/{}", number(slot)), [slot] {
-        const EngineVoice* voice = voiceOf(slot);
-        if (!voice)
-            return electricTones(slot, false);
-        return synthesisedClip(0.9f, false, kIdleLevel * voice->loudness, 1,
-                               [voice](Signal& out, Random& random) { runDown(out, random, *voice); });
-    });
+    return cached<AudioClip>(format("engine/stop/{}", number(slot)), [slot] { return electricTones(slot, false); });
 }
 
 AudioClipPtr engineLoopClip(CarSlot slot) {

@@ -82,7 +82,7 @@ AudioSource& addSound(Object& object, Sound sound);
 
 /// What is heard when the key is turned on: starter, catch and the fall to idle, or an electric car's wake-up tones.
 AudioClipPtr engineStartClip(CarSlot slot);
-/// Likewise when it is turned off.
+/// The tones with which an electric car goes to sleep. Other engines just stop.
 AudioClipPtr engineStopClip(CarSlot slot);
 /// One loop for an ordinary car's engine, to be played at pitches from 1 (idle) to 2.
 AudioClipPtr engineLoopClip(CarSlot slot);
