@@ -59,6 +59,7 @@ void AeroplaneAudio::onFrame() {
 }
 
 void AeroplaneAudio::moveSpoiler() {
+    const float before = SpoilerRot;
     if (m_Plane->NitroChk)
         SpoilerRot = 0;
 
@@ -75,7 +76,9 @@ void AeroplaneAudio::moveSpoiler() {
             SpoilerRot = sunk;
         }
     }
-    SianSpoiler->setLocalEulerAngles({SpoilerRot, 0, 0});
+    // While the angle stands, the spoiler belongs to the animations of nitro and the air brake.
+    if (SpoilerRot != before)
+        SianSpoiler->setLocalEulerAngles({SpoilerRot, 0, 0});
 }
 
 void AeroplaneAudio::spool() {
