@@ -39,6 +39,15 @@ float signedArea(const Outline& outline) {
     return sum / 2;
 }
 
+Rect boundsOf(const Outline& outline) {
+    Vec2 low(kInfinity), high(-kInfinity);
+    for (const Vec2& point : outline) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 bool encloses(const Outline& outline, Vec2 point) {
     bool inside = false;
     for (std::size_t i = 0; i < outline.size(); ++i) {

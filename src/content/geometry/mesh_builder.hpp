@@ -158,6 +158,7 @@ private:
 std::vector<std::uint32_t> triangulate(const Outline& outline);
 /// Positive if the points run anticlockwise, with x to the right and y up.
 float signedArea(const Outline& outline);
+Rect boundsOf(const Outline& outline);
 bool encloses(const Outline& outline, Vec2 point);
 
 } // namespace rw::content

@@ -9,7 +9,7 @@ namespace {
 constexpr float kLawnStep = 14;      // m
 constexpr float kLawnDepth = 0.02f;  // m below the paving
 constexpr float kReach = 460;        // m of land beyond the site
-constexpr float kWoodsReach = 250;   // m
+constexpr float kWoodsReach = 270;   // m
 constexpr float kFenceHeight = 60;   // m; no jump clears it
 constexpr float kFenceThickness = 4; // m
 
@@ -22,7 +22,7 @@ float distanceOutside(const Rect& site, Vec2 point) {
 }
 
 float woodedness(const Landscape& land, Vec2 point) {
-    return smoothStep(-0.04f, 0.04f, noiseAt(point, 120) - lerp(0.7f, 0.3f, land.woods));
+    return smoothStep(-0.02f, 0.02f, noiseAt(point, 120) - lerp(0.7f, 0.3f, land.woods));
 }
 
 /// Grid lines along one axis: even on the site, and ever further apart beyond it.
@@ -63,7 +63,7 @@ void addTerrain(Scenery& scenery, const Landscape& land) {
 }
 
 void addWoods(Scenery& scenery, const Landscape& land) {
-    constexpr float kSpacing = 13;
+    constexpr float kSpacing = 11, kBelt = 30; // m
     Random& random = scenery.random();
     MeshBuilder woods;
     for (float z = land.site.y - kWoodsReach; z < land.site.max().y + kWoodsReach; z += kSpacing)
@@ -71,14 +71,15 @@ void addWoods(Scenery& scenery, const Landscape& land) {
             const Vec2 point{x + random.range(-6, 6), z + random.range(-6, 6)};
             const float out = distanceOutside(land.site, point);
             // A belt hides the edge of the site. Further out there are fewer and larger trees, which look the same.
-            const float density = out < 34 ? 0.8f : woodedness(land, point) * lerp(0.7f, 0.2f, out / kWoodsReach);
+            const float density = out < kBelt ? 0.7f : woodedness(land, point) * lerp(1.0f, 0.55f, out / kWoodsReach);
             if (out < 8 || out > kWoodsReach || !random.chance(density) || scenery.covers({point}))
                 continue;
             const Tree kind = noiseAt(point, 70) + random.range(-0.15f, 0.15f) > 0.5f ? Tree::Pine : Tree::Oak;
-            const float size = random.range(1.1f, 1.6f) * (1 + 0.6f * out / kWoodsReach);
+            const float size = random.range(1.2f, 1.8f) * (1 + 0.5f * out / kWoodsReach);
             const auto placed =
                 woods.at(onGround(point, land.heightAt(point) - 0.8f), euler(0, random.range(0, 360), 0), Vec3(size));
-            woods.add(*treeProp(kind, random.rangeInt(0, kTreeVariants)).detailLevels.back().mesh);
+            const int variant = random.rangeInt(0, kTreeVariants);
+            woods.add(out < kBelt ? *treeProp(kind, variant).detailLevels.back().mesh : canopyMesh(kind, variant));
         }
     scenery.add(woods, Role::Backdrop);
 }

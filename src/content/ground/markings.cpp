@@ -4,6 +4,7 @@ namespace rw::content {
 namespace {
 
 constexpr float kLongestPiece = 28; // m; longer triangles would not be culled with their cell
+constexpr float kOverpaint = 0.006f; // m by which paint lies above other paint that it crosses
 
 MeshBuilder paintOf(Color color) {
     MeshBuilder mesh;
@@ -17,6 +18,26 @@ void stroke(MeshBuilder& mesh, const Path& path, float width) {
 
 Outline rectangle(Rect area) {
     return Path::around(area).outline();
+}
+
+void drawCrack(MeshBuilder& mesh, Random& random) {
+    PathPen pen({}, random.range(0, 360));
+    for (int bend = random.rangeInt(4, 9); bend > 0; --bend)
+        pen.turn(random.range(8, 22) * (random.chance(0.5f) ? 1.0f : -1.0f), random.range(0.8f, 2.5f));
+    stroke(mesh.part(surface::Stain).color(Color::hex(0x16171a, 0.4f)), pen.path(), 0.045f);
+}
+
+void drawRepair(MeshBuilder& mesh, Random& random) {
+    const Rect patch{0, 0, random.range(1, 2.4f), random.range(1.5f, 4)};
+    mesh.part(surface::Stain).color(Color::hex(0x16171a, random.range(0.08f, 0.16f))).floor(rectangle(patch));
+    stroke(mesh.color(mesh.color().withAlpha(0.2f)), Path::around(patch), 0.06f);
+}
+
+void drawDrainCover(MeshBuilder& mesh) {
+    mesh.part(surface::Surfacing).color(Color::hex(0x4f5158)).disc({}, kUp, 0.46f, 12);
+    stroke(mesh.part(surface::Marking).color(Color::hex(0x77797c)), Path::circle({}, 0.42f), 0.07f);
+    for (const float z : {-0.18f, 0.0f, 0.18f})
+        mesh.floor(rectangle({-0.24f, z - 0.03f, 0.48f, 0.06f}));
 }
 
 } // namespace
@@ -74,7 +95,7 @@ void paintHatching(Scenery& scenery, const Spot& centre, Vec2 size, Color color)
 void paintChequers(Scenery& scenery, const Spot& centre, Vec2 size, float square) {
     MeshBuilder mesh = paintOf(hue::White);
     const Int2 count(glm::round(size / square));
-    mesh.translate(onGround(-size / 2.0f)).scale({size.x / float(count.x), 1, size.y / float(count.y)});
+    mesh.translate(onGround(-size / 2.0f, kOverpaint)).scale({size.x / float(count.x), 1, size.y / float(count.y)});
     for (int z = 0; z < count.y; ++z)
         for (int x = 0; x < count.x; ++x)
             mesh.color((x + z) % 2 ? hue::White : Color::hex(0x24262b)).floor(rectangle({float(x), float(z), 1, 1}));
@@ -111,6 +132,25 @@ void addStain(Scenery& scenery, Vec3 centre, float radius, float strength) {
         mesh.vertex(centre + bearing(360.0f * float(i) / kSides) * radius * scenery.random().range(0.7f, 1.2f), kUp);
     for (int i = 0; i < kSides; ++i)
         mesh.face(middle, middle + 1 + i, middle + 1 + (i + 1) % kSides);
+    scenery.add(mesh, Role::Paint);
+}
+
+void addWear(Scenery& scenery, const Outline& area, int count) {
+    const Rect bounds = boundsOf(area);
+    Random& random = scenery.random();
+    MeshBuilder mesh;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 point = bounds.min() + bounds.size() * Vec2{random.value(), random.value()};
+        if (!encloses(area, point))
+            continue;
+        const auto placed = mesh.at(onGround(point));
+        if (i % 7 == 6)
+            drawDrainCover(mesh);
+        else if (i % 3 == 2)
+            drawRepair(mesh, random);
+        else
+            drawCrack(mesh, random);
+    }
     scenery.add(mesh, Role::Paint);
 }
 

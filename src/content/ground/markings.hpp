@@ -31,6 +31,8 @@ void paintText(Scenery& scenery, const Spot& centre, std::string_view text, Vec2
 void addTyreMarks(Scenery& scenery, const Path& path);
 /// A soft dark blot, such as oil.
 void addStain(Scenery& scenery, Vec3 centre, float radius, float strength);
+/// Scatters `count` repairs, sealed cracks and drain covers over a level area.
+void addWear(Scenery& scenery, const Outline& area, int count);
 
 /// A row of parking bays that runs to the right of its spot, and is driven into along the spot's yaw.
 struct BayRow {

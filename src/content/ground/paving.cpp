@@ -23,13 +23,11 @@ Outline clipped(const Outline& polygon, Vec2 normal, float limit) {
 }
 
 void tiledFloor(MeshBuilder& mesh, const Path& edge, float height) {
-    Bounds bounds;
-    for (const Vec3& point : edge.points())
-        bounds.include(point);
     const Outline outline = edge.outline();
-    for (float x = std::floor(bounds.min.x / kTile) * kTile; x < bounds.max.x; x += kTile) {
+    const Rect bounds = boundsOf(outline);
+    for (float x = std::floor(bounds.x / kTile) * kTile; x < bounds.max().x; x += kTile) {
         const Outline strip = clipped(clipped(outline, {-1, 0}, -x), {1, 0}, x + kTile);
-        for (float z = std::floor(bounds.min.z / kTile) * kTile; z < bounds.max.z; z += kTile)
+        for (float z = std::floor(bounds.y / kTile) * kTile; z < bounds.max().y; z += kTile)
             if (const Outline tile = clipped(clipped(strip, {0, -1}, -z), {0, 1}, z + kTile); tile.size() >= 3)
                 mesh.floor(tile, height);
     }
@@ -177,6 +175,15 @@ Path addBankedTurn(Scenery& scenery, const Path& inside, const BankPlan& plan) {
         return MeshBuilder::GridPoint{.position = point, .color = grassColor(inPlan(point))};
     });
     addRaised(scenery, track);
+
+    for (int edge = 0; edge < lanes; ++edge) {
+        const float share = float(edge) / float(lanes), width = 0.3f / plan.width;
+        MeshBuilder dashes;
+        dashes.part(surface::Marking).color(hue::White);
+        for (int row = 0; row + 1 < rows; row += edge == 0 ? 1 : 2)
+            dashes.quad(pointAt(row, share + width), pointAt(row + 1, share + width), pointAt(row + 1, share), pointAt(row, share));
+        scenery.add(dashes, Role::Paint, {kUp * 0.02f});
+    }
     scenery.cover(outlineOfStrip(inside.offset(-plan.width / 2 - plan.height), plan.width + 2 * plan.height));
 
     std::vector<Vec3> rim;

@@ -8,7 +8,7 @@ namespace rw::content {
 namespace {
 
 // The sides of the cells that are merged, in metres. Smaller cells are culled better and cost more draws.
-constexpr float kBuiltCell = 110, kPlantingCell = 55, kBackdropCell = 330;
+constexpr float kBuiltCell = 110, kPlantingCell = 44, kBackdropCell = 240;
 constexpr float kPaintDistance = 240, kDetailDistance = 130; // m
 
 } // namespace
@@ -62,16 +62,14 @@ void Scenery::addSolid(const MeshBuilder& mesh, const Spot& spot) {
 }
 
 void Scenery::cover(Outline area) {
-    Bounds bounds;
-    for (const Vec2& point : area)
-        bounds.include(onGround(point));
+    const Rect bounds = boundsOf(area);
     covered_.push_back({std::move(area), bounds});
 }
 
 bool Scenery::covers(std::initializer_list<Vec2> points) const {
     return std::ranges::any_of(covered_, [&](const Covered& area) {
         return std::ranges::all_of(
-            points, [&](Vec2 point) { return area.bounds.contains(onGround(point)) && encloses(area.outline, point); });
+            points, [&](Vec2 point) { return area.bounds.contains(point) && encloses(area.outline, point); });
     });
 }
 

@@ -77,7 +77,7 @@ public:
 private:
     struct Covered {
         Outline outline;
-        Bounds bounds;
+        Rect bounds;
     };
 
     Scene& scene_;

@@ -41,7 +41,7 @@ std::vector<MaterialPtr> makeSurfaceMaterials(bool night);
 
 /// The colours that recur on every map.
 namespace hue {
-inline constexpr Color Asphalt = Color::hex(0x696c73);
+inline constexpr Color Asphalt = Color::hex(0x7a7c82);
 inline constexpr Color Concrete = Color::hex(0xd3d0c8);
 inline constexpr Color Paving = Color::hex(0xd9cdb9);
 inline constexpr Color Steel = Color::hex(0xb4bcc4);

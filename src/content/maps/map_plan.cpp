@@ -188,6 +188,7 @@ constexpr Maker kMakers[] = {
     {"hatching", [](Site& s, const PlanItem& i) { paintHatching(s.scenery, i.spot(), sizeOf(i)); }},
     {"chequers", [](Site& s, const PlanItem& i) { paintChequers(s.scenery, i.spot(), sizeOf(i)); }},
     {"tyreMarks", [](Site& s, const PlanItem& i) { addTyreMarks(s.scenery, i.path()); }},
+    {"wear", [](Site& s, const PlanItem& i) { addWear(s.scenery, i.path().outline(), i.get("count", 20)); }},
     {"fence", makeFence},
     {"furniture", makeFurniture},
     {"loose", makeLoose},

@@ -6,7 +6,7 @@ namespace rw::content {
 namespace {
 
 constexpr float kWindowBay = 3.2f, kShopBay = 4, kGarageBay = 6.5f; // m
-constexpr float kFasciaHeight = 1.1f;                               // m
+constexpr float kFasciaHeight = 1.25f;                               // m
 
 int baysIn(float width, float bay) {
     return std::max(1, int(std::round(width / bay)));
@@ -85,6 +85,7 @@ public:
             for (int i = 0; i <= 10; ++i)
                 arch.emplace_back(-edge.x * std::cos(kPi * float(i) / 10), base + rise * std::sin(kPi * float(i) / 10));
             mesh_.color(plan_.roofColor).extrude(arch, -edge.y, edge.y, Edges::Smooth);
+            addFanlight(base, {edge.x - 1.6f, rise - 1}, edge.y + 0.06f);
             return;
         }
         const float ridge = plan_.roof == Roof::Gable ? edge.x : std::max(edge.x - edge.y, 0.1f);
@@ -110,7 +111,7 @@ public:
             if (!onFascia)
                 mesh_.part(surface::Plain).color(plan_.accent).box(centre, {size, 0.6f});
             scenery_.write(mesh_.color(hue::White), plan_.signs[i], centre - kForward * (onFascia ? 0 : 0.32f),
-                           size * 0.9f);
+                           size * (onFascia ? 1.1f : 0.9f));
         }
     }
 
@@ -124,6 +125,23 @@ public:
     }
 
 private:
+    /// The glazing of a barrel roof's ends.
+    void addFanlight(float base, Vec2 radii, float out) {
+        constexpr int kPanes = 8;
+        const auto point = [&](float pane, float share) {
+            const float angle = kPi * pane / kPanes;
+            return Vec3(-radii.x * share * std::cos(angle), 0.3f + radii.y * share * std::sin(angle), -out);
+        };
+        for (const float yaw : {0.0f, 180.0f}) {
+            const auto turned = mesh_.at({0, base, 0}, yaw);
+            for (int pane = 0; pane < kPanes; ++pane) {
+                const float from = float(pane) + 0.04f, to = float(pane) + 0.96f;
+                mesh_.color(Color::hex(pane % 2 ? 0x6c9fcb : 0x5c90bf));
+                mesh_.quad(point(from, 0.2f), point(from, 1), point(to, 1), point(to, 0.2f));
+            }
+        }
+    }
+
     void addEntrance(float top) {
         mesh_.part(surface::Plain).color(plan_.accent).box({0, top / 2, -0.1f}, {4.2f, top, 0.3f});
         mesh_.box({0, top + 0.1f, -1.3f}, {6, 0.3f, 2.6f});
@@ -155,8 +173,8 @@ private:
         for (const float x : spread(plan_.size.x, bays)) {
             mesh_.part(surface::Plain).color(hue::Graphite).box({x, door.y / 2, 0}, {door + Vec2(0.3f), 0.2f});
             for (int slat = 0; slat < kSlats; ++slat) {
-                mesh_.color(slat == kSlats - 2 ? Color::hex(0x4d7399) : Color::hex(0xd4dae0));
-                mesh_.panel({x, door.y * (float(slat) + 0.5f) / kSlats, -0.14f}, {door.x, door.y / kSlats - 0.04f});
+                mesh_.color(slat == kSlats - 2 ? Color::hex(0x4d7399) : Color::hex(slat % 2 ? 0xdfe4e9 : 0xc9d0d8));
+                mesh_.panel({x, door.y * (float(slat) + 0.5f) / kSlats, -0.14f}, {door.x, door.y / kSlats});
             }
         }
     }

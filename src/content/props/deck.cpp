@@ -32,7 +32,7 @@ void addDeck(Scenery& scenery, const DeckPlan& plan) {
     scenery.addObstacle({onGround(middle, soffit)}, onGround(size, kSlab - 0.05f));
 
     MeshBuilder b;
-    b.part(surface::Concrete).color(hue::White).polygon(Path::around(plan.area, 0, soffit).reversed().points());
+    b.part(surface::Concrete).color(hue::White).box(onGround(middle, soffit + kSlab / 4), onGround(size, kSlab / 2));
     for (const float x : plan.xs)
         b.box({x, soffit - kBeam / 2, middle.y}, {kPillar - 0.1f, kBeam, size.y - 0.4f});
     b.part(surface::Plain)

@@ -2,13 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "content/ground/markings.hpp"
 #include "engine/core/assets.hpp"
 
 namespace rw::content {
 namespace {
 
-enum class Detail { Near, Middle, Far };
-constexpr float kMiddleFrom = 32, kFarFrom = 110; // m
+enum class Detail { Near, Middle, Far, Canopy };
+constexpr float kMiddleFrom = 22, kFarFrom = 90; // m
 
 struct Species {
     float crownBase = 0; ///< m above the ground
@@ -58,6 +59,10 @@ public:
         : species_(speciesOf(kind)), detail_(detail), shape_(std::uint64_t(kind) * 16 + variant + 1),
           tint_(Color{0.88f + 0.06f * float(variant), 0.94f + 0.03f * float(variant), 1}),
           centre_(0, species_.crownBase + species_.crown.y / 2, 0) {
+        if (detail == Detail::Canopy) {
+            addCanopy(kind == Tree::Pine);
+            return;
+        }
         if (species_.trunkRadius > 0)
             addTrunk();
         if (kind == Tree::Pine)
@@ -120,6 +125,22 @@ private:
         }
     }
 
+    void addCanopy(bool pointed) {
+        const Vec3 top = kUp * (species_.crownBase + species_.crown.y * (pointed ? 1 : 0.7f));
+        const auto ring = [&](int i, float radius, float height) {
+            return bearing(36.0f * float(i)) * (species_.crown.x * radius) + top * height;
+        };
+        for (int i = 0; i < 10; i += 2) {
+            if (pointed) {
+                addLeaves({top, ring(i, 1.25f, 0), ring(i + 2, 1.25f, 0)});
+                continue;
+            }
+            addLeaves({top, ring(i, 1, 0.72f), ring(i + 2, 1, 0.72f)});
+            addLeaves({ring(i, 1, 0.72f), ring(i + 1, 1.25f, 0), ring(i + 2, 1, 0.72f)});
+            addLeaves({ring(i + 1, 1.25f, 0), ring(i + 3, 1.25f, 0), ring(i + 2, 1, 0.72f)});
+        }
+    }
+
     void addTiers() {
         const int tiers = detail_ == Detail::Far ? 2 : species_.clumps;
         const int sides = detail_ == Detail::Near ? 14 : detail_ == Detail::Middle ? 8 : 5;
@@ -156,12 +177,20 @@ const Prop& treeProp(Tree kind, int variant) {
         const auto model = [&](Detail detail) { return TreeModeller(kind, variant, detail).mesh(); };
         const float trunk = 2 * speciesOf(kind).trunkRadius;
         const MeshPtr middle = model(Detail::Middle);
+        // A little smaller than the tree, which would otherwise lie in blotches of its own stand-in's shadow.
+        MeshBuilder shadow;
+        shadow.scale({0.88f, 0.93f, 0.88f}).add(*middle);
         return Prop{.mesh = model(Detail::Near),
                     .role = Role::Planting,
                     .obstacle = {trunk, trunk > 0 ? 3 : 0, trunk},
                     .detailLevels = {{kMiddleFrom, middle}, {kFarFrom, model(Detail::Far)}},
-                    .shadowMesh = middle};
+                    .shadowMesh = shadow.share()};
     });
+}
+
+const Mesh& canopyMesh(Tree kind, int variant) {
+    return *cached<Mesh>(fmt::format("canopy/{}/{}", int(kind), variant),
+                         [&] { return TreeModeller(kind, variant, Detail::Canopy).mesh(); });
 }
 
 void plantTree(Scenery& scenery, Tree kind, Vec3 position, float scale) {
@@ -169,16 +198,17 @@ void plantTree(Scenery& scenery, Tree kind, Vec3 position, float scale) {
     const Prop& tree = treeProp(kind, random.rangeInt(0, kTreeVariants));
     const float yaw = random.range(0, 360);
     scenery.place(tree, {position, yaw}, scale * random.range(0.85f, 1.15f));
+    // Beyond the reach of the shadow map, this is what holds a tree to the ground.
+    if (position.y == 0)
+        addStain(scenery, position, speciesOf(kind).crown.x * scale * 1.2f, 0.5f);
 }
 
 void plantGrove(Scenery& scenery, const Outline& area, const std::vector<Tree>& kinds, float spacing) {
     constexpr float kClearance = 4; // m
-    Bounds bounds;
-    for (const Vec2& corner : area)
-        bounds.include(onGround(corner));
+    const Rect bounds = boundsOf(area);
     Random& random = scenery.random();
-    for (float z = bounds.min.z; z < bounds.max.z; z += spacing)
-        for (float x = bounds.min.x; x < bounds.max.x; x += spacing) {
+    for (float z = bounds.y; z < bounds.max().y; z += spacing)
+        for (float x = bounds.x; x < bounds.max().x; x += spacing) {
             const Vec2 point{x + random.range(0, 0.8f) * spacing, z + random.range(0, 0.8f) * spacing};
             const auto paved = [&](float heading) {
                 return scenery.covers({point + inPlan(bearing(heading)) * kClearance});

@@ -9,8 +9,9 @@ enum class Tree { Oak, Poplar, Pine, Cherry, Maple, Bush, FloweringBush };
 /// Each kind comes in this many shapes and shades.
 inline constexpr int kTreeVariants = 3;
 
-/// Its last level of detail is fit for whole woods.
 const Prop& treeProp(Tree kind, int variant);
+/// A tree as one of a distant wood: a crown of a few triangles that reaches down to the ground.
+const Mesh& canopyMesh(Tree kind, int variant);
 
 /// Picks a variant, a size and a turn.
 void plantTree(Scenery& scenery, Tree kind, Vec3 position, float scale = 1);
