@@ -155,7 +155,7 @@ void addWear(Scenery& scenery, const Outline& area, int count) {
 }
 
 std::vector<Spot> paintBays(Scenery& scenery, const Spot& corner, const BayRow& row) {
-    constexpr float kLineWidth = 0.13f;
+    constexpr float kLineWidth = 0.17f;
     const bool parallel = std::abs(row.angle) > 80;
     const Vec3 nose = bearing(row.angle);
     const Vec3 step = kRight * (parallel ? row.size.y : row.size.x / nose.z);

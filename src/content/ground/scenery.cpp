@@ -8,8 +8,18 @@ namespace rw::content {
 namespace {
 
 // The sides of the cells that are merged, in metres. Smaller cells are culled better and cost more draws.
-constexpr float kBuiltCell = 110, kPlantingCell = 44, kBackdropCell = 240;
+constexpr float kBuiltCell = 110, kLeastPlantingCell = 36, kBackdropCell = 280;
 constexpr float kPaintDistance = 240, kDetailDistance = 130; // m
+
+/// Small cells give close levels of detail, but a large map would then spend its draws on distant trees.
+float plantingCell(const Object& planting) {
+    constexpr float kMostCells = 40;
+    Outline places;
+    for (const Object* piece : planting.children())
+        places.push_back(inPlan(piece->position()));
+    const Vec2 size = places.empty() ? Vec2() : boundsOf(places).size();
+    return std::max(kLeastPlantingCell, std::sqrt(size.x * size.y / kMostCells));
+}
 
 } // namespace
 
@@ -87,7 +97,7 @@ void Scenery::finish() {
     if (!solid_.empty())
         obstacles_.addChild("Ground").add<MeshCollider>(solid_.share());
     mergeStatic(built_, kBuiltCell);
-    mergeStatic(planting_, kPlantingCell);
+    mergeStatic(planting_, plantingCell(planting_));
     mergeStatic(backdrop_, kBackdropCell);
 }
 

@@ -51,7 +51,7 @@ const Glazing& glazingOf(Surface style) {
         {{0.22f, 0.27f, 0.56f, 0.53f}, 2, 0.7f, 0.02f, grey(1), Color::hex(0x2b3f57), Color::hex(0x7ea6cc), 0.4f},
         {{0, 0.32f, 1, 0.5f}, 2, 0, 0.014f, grey(0.3f), Color::hex(0x28435f), Color::hex(0x79aad4), 0.25f},
         {{0, 0, 1, 1}, 2, 0.26f, 0.011f, grey(0.88f), Color::hex(0x4d80b0), Color::hex(0x8dbbe0), 0},
-        {{0.06f, 0.08f, 0.88f, 0.88f}, 2, 0.76f, 0.014f, grey(0.2f), Color::hex(0x2a3949), Color::hex(0x6b93b4), 0, 1},
+        {{0.06f, 0.08f, 0.88f, 0.88f}, 2, 0.76f, 0.014f, grey(0.2f), Color::hex(0x4d6478), Color::hex(0x9cc0da), 0, 1},
     };
     return kGlazings[style - surface::Windows];
 }
@@ -84,7 +84,7 @@ Color withGoods(Color glass, const FacadePoint& p) {
     const Int2 item = Int2(shelf) + p.window * 16;
     const Vec2 within = glm::fract(shelf);
     const bool filled = shelf.y > 1 && shelf.y < 4 && within.x > 0.15f && within.y < 0.3f + 0.5f * speck(item, 1);
-    return filled && speck(item, 2) > 0.3f ? lerp(glass, kGoods[int(speck(item) * 5)], 0.42f) : glass;
+    return filled && speck(item, 2) > 0.3f ? lerp(glass, kGoods[int(speck(item) * 5)], 0.6f) : glass;
 }
 
 Color shadeFacade(Surface style, Vec2 uv) {
