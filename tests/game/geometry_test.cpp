@@ -21,15 +21,47 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
         float volume;
     };
     const Solid solids[] = {
-        {"box", [](MeshBuilder& b) { b.box({}, {1, 2, 3}); }, 6},
-        {"bevelled box", [](MeshBuilder& b) { b.bevelledBox({}, {1, 2, 3}, 0.1f); }, 5.885f},
-        {"beam", [](MeshBuilder& b) { b.beam({}, {0, 3, 4}, {1, 2}); }, 10},
-        {"cone", [](MeshBuilder& b) { b.cone({}, {0, -3, 0}, 1, 0, 64); }, kPi},
-        {"cylinder", [](MeshBuilder& b) { b.cylinder({}, {2, 0, 0}, 1, 64); }, 2 * kPi},
-        {"ellipsoid", [](MeshBuilder& b) { b.ellipsoid({}, {1, 1, 3}, 64); }, 4 * kPi},
+        {"box",
+         [](MeshBuilder& b) {
+             b.box({}, {1, 2, 3});
+         },
+         6},
+        {"bevelled box",
+         [](MeshBuilder& b) {
+             b.bevelledBox({}, {1, 2, 3}, 0.1f);
+         },
+         5.885f},
+        {"beam",
+         [](MeshBuilder& b) {
+             b.beam({}, {0, 3, 4}, {1, 2});
+         },
+         10},
+        {"cone",
+         [](MeshBuilder& b) {
+             b.cone({}, {0, -3, 0}, 1, 0, 64);
+         },
+         kPi},
+        {"cylinder",
+         [](MeshBuilder& b) {
+             b.cylinder({}, {2, 0, 0}, 1, 64);
+         },
+         2 * kPi},
+        {"ellipsoid",
+         [](MeshBuilder& b) {
+             b.ellipsoid({}, {1, 1, 3}, 64);
+         },
+         4 * kPi},
         {"extrusion", [](MeshBuilder& b) { b.extrude(kEll, 0, 2); }, 2 * kEllArea},
-        {"prism", [](MeshBuilder& b) { b.prism({kEll.rbegin(), kEll.rend()}, 1, 3); }, 2 * kEllArea},
-        {"sweep", [](MeshBuilder& b) { b.sweep(Path::around({0, 0, 5, 5}), {{-1, 0}, {0, 1}, {1, 0}, {-1, 0}}); }, 20},
+        {"prism",
+         [](MeshBuilder& b) {
+             b.prism({kEll.rbegin(), kEll.rend()}, 1, 3);
+         },
+         2 * kEllArea},
+        {"sweep",
+         [](MeshBuilder& b) {
+             b.sweep(Path::around({0, 0, 5, 5}), {{-1, 0}, {0, 1}, {1, 0}, {-1, 0}});
+         },
+         20},
     };
     for (const Solid& solid : solids) {
         MeshBuilder builder;

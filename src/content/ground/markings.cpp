@@ -3,7 +3,7 @@
 namespace rw::content {
 namespace {
 
-constexpr float kLongestPiece = 28; // m; longer triangles would not be culled with their cell
+constexpr float kLongestPiece = 28;  // m; longer triangles would not be culled with their cell
 constexpr float kOverpaint = 0.006f; // m by which paint lies above other paint that it crosses
 
 MeshBuilder paintOf(Color color) {

@@ -181,7 +181,8 @@ Path addBankedTurn(Scenery& scenery, const Path& inside, const BankPlan& plan) {
         MeshBuilder dashes;
         dashes.part(surface::Marking).color(hue::White);
         for (int row = 0; row + 1 < rows; row += edge == 0 ? 1 : 2)
-            dashes.quad(pointAt(row, share + width), pointAt(row + 1, share + width), pointAt(row + 1, share), pointAt(row, share));
+            dashes.quad(pointAt(row, share + width), pointAt(row + 1, share + width), pointAt(row + 1, share),
+                        pointAt(row, share));
         scenery.add(dashes, Role::Paint, {kUp * 0.02f});
     }
     scenery.cover(outlineOfStrip(inside.offset(-plan.width / 2 - plan.height), plan.width + 2 * plan.height));

@@ -6,7 +6,7 @@ namespace rw::content {
 namespace {
 
 constexpr float kWindowBay = 3.2f, kShopBay = 4, kGarageBay = 6.5f; // m
-constexpr float kFasciaHeight = 1.25f;                               // m
+constexpr float kFasciaHeight = 1.25f;                              // m
 
 int baysIn(float width, float bay) {
     return std::max(1, int(std::round(width / bay)));
