@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,13 @@ struct CarPanel {
     Kind kind = Kind::Door;
     Side side = Side::Centre;
     Ref<Object> object;
-    Vec3 openAngles; ///< Degrees
-    Vec3 openOffset; ///< m
+    Vec3 openAngles;     ///< Degrees
+    Vec3 openOffset;     ///< m
+    Vec3 openScale{1};   ///< A roof folds up small as it stows.
+    Vec3 closedPosition; ///< In its parent; closed, it is neither turned nor scaled.
+
+    /// 0 is closed, 1 open.
+    void pose(float openness) const;
 };
 
 /// One entry of a renderer's material list.
@@ -70,7 +76,7 @@ struct CarModel {
     PerWheel<Ref<Object>> calipers;
     std::vector<CarPanel> panels;
     CarLamps lamps;
-    std::vector<MaterialSlot> paint; ///< Materials of this model's own, with names that begin with "Body".
+    std::vector<MaterialSlot> paint; ///< All hold one material, this model's own, whose name begins with "Body".
     std::vector<MaterialSlot> glass;
     /// Seats and dashboard, as seen through the glass.
     Ref<Object> cabin;

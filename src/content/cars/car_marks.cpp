@@ -1,0 +1,133 @@
+#include "content/cars/car_draft.hpp"
+
+namespace rw::content {
+namespace {
+
+/// One mark over another is lifted this much further.
+float layerStep(Grain grain) {
+    return grain == Grain::Fine ? 0.0018f : 0.004f;
+}
+
+Region regionOf(const CarDraft& draft, const Mark& mark, const Outline& outline) {
+    const CarShape& shape = draft.shape;
+    Region region(mark.view, outline);
+    if (mark.onCanopy)
+        return region;
+    // What is drawn on an end wraps round its corners as far as the wheel arch.
+    const float arch = draft.body.archRadius() * 0.9f;
+    if (mark.view.out.z > 0) {
+        region.bounds.min.z = mark.reach ? shape.body.nose.z - *mark.reach : shape.wheels.axles.x + arch;
+        region.within(above(kForward, region.bounds.min.z));
+    } else if (mark.view.out.z < 0) {
+        region.bounds.max.z = mark.reach ? shape.body.tail.z + *mark.reach : shape.wheels.axles.y - arch;
+        region.within(below(kForward, region.bounds.max.z));
+    } else if (mark.view.out.x > 0) {
+        region.bounds.min.x = shape.body.halfWidth(0) * 0.62f;
+        region.within(above(kRight, region.bounds.min.x));
+    }
+    return region;
+}
+
+FaceFilter canvasOf(const Mark& mark) {
+    return [&mark](const Face& face) {
+        const bool isCanopy = face.look.zone == Zone::Canopy && face.look.finish.coat != Coat::Glass;
+        if (!(mark.onCanopy ? isCanopy : isBodywork(face)))
+            return false;
+        return std::ranges::any_of(face.corners, [&](const Corner& c) { return dot(c.normal, mark.view.out) > 0.05f; });
+    };
+}
+
+void dress(Face& face, const Mark& mark) {
+    face.look.finish = mark.finish;
+    if (mark.finish.coat == Coat::Grille)
+        for (Corner& corner : face.corners)
+            corner.chart = Vec3(mark.view.project(corner.position), 0);
+}
+
+void sink(CarDraft& draft, const Mark& mark, const Outline& outline) {
+    Cutting recess = cutOut(draft.half, regionOf(draft, mark, outline), canvasOf(mark));
+    const Vec3 back = -mark.view.out * mark.sink;
+    const bool isDark = mark.finish.coat == Coat::Grille || mark.finish.color.g < 0.2f;
+    for (const Edge& edge : recess.rim) {
+        const Vec3 a = edge.from.position, b = edge.to.position;
+        if (a.x + b.x > 0.001f)
+            addFlat(draft.half, {a, b, b + back, a + back}, projectOnPlane(edge.inward, mark.view.out),
+                    {isDark ? finishes::kPlastic : mark.finish, edge.look.part});
+    }
+    for (Face& face : recess.faces) {
+        dress(face, mark);
+        face.move(back);
+    }
+    append(draft.half, std::move(recess.faces));
+}
+
+void addLitForm(Faces& lit, Face face, CarPart lamp, float lift) {
+    if (lamp == CarPart::FrontSignal && face.bounds.max.z < 0)
+        lamp = CarPart::RearSignal;
+    face.look = {{Coat::Glow, glowOf(lamp)}, lamp};
+    face.lift(lift);
+    lit.push_back(std::move(face));
+}
+
+/// Lays marks on the bodywork, each above those that it overlaps.
+class Painter {
+public:
+    explicit Painter(const CarDraft& draft) : draft_(draft) {}
+
+    void lay(const Mark& mark) {
+        Faces faces;
+        for (const Outline& outline : mark.outlines)
+            append(faces, trace(draft_.half, regionOf(draft_, mark, outline), canvasOf(mark)));
+        const float step = layerStep(draft_.grain), lift = step * float(claimLayer(faces));
+        for (Face& face : faces) {
+            dress(face, mark);
+            face.look.zone = Zone::Other;
+            face.lift(lift);
+            if (mark.finish.lamp && draft_.grain != Grain::Rough)
+                addLitForm(laid_, face, *mark.finish.lamp, step * 0.35f);
+            if (mark.finish.lamp == CarPart::Tail && draft_.grain != Grain::Rough)
+                addLitForm(laid_, face, CarPart::Brake, step * 0.7f);
+        }
+        append(laid_, std::move(faces));
+    }
+
+    Faces finish() { return std::move(laid_); }
+
+private:
+    int claimLayer(const Faces& faces) {
+        Bounds bounds;
+        for (const Face& face : faces) {
+            bounds.include(face.bounds.min);
+            bounds.include(face.bounds.max);
+        }
+        int layer = 1;
+        for (const auto& [other, otherLayer] : layers_)
+            if (glm::all(glm::lessThan(glm::max(bounds.min, other.min), glm::min(bounds.max, other.max) + 0.001f)))
+                layer = std::max(layer, otherLayer + 1);
+        layers_.emplace_back(bounds, layer);
+        return layer;
+    }
+
+    const CarDraft& draft_;
+    Faces laid_;
+    std::vector<std::pair<Bounds, int>> layers_;
+};
+
+} // namespace
+
+void draftMarks(CarDraft& draft) {
+    // Seen from afar a shallow recess is only a patch of colour.
+    const auto isRecess = [&](const Mark& mark) { return mark.sink > (draft.isFine() ? 0 : 0.2f); };
+    for (const Mark& mark : draft.shape.marks)
+        if (isRecess(mark))
+            for (const Outline& outline : mark.outlines)
+                sink(draft, mark, outline);
+
+    Painter painter(draft);
+    for (const Mark& mark : draft.shape.marks)
+        if (!isRecess(mark) && (draft.isFine() || !mark.fine))
+            painter.lay(mark);
+    append(draft.half, painter.finish());
+}
+
+} // namespace rw::content
