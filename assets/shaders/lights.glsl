@@ -1,7 +1,9 @@
 // The light that reaches a fragment.
 
-vec3 ambientLight(float upward) {
-    return mix(uGroundLight, uSkyLight, upward * 0.5 + 0.5);
+// `facing` is how far the surface faces up, and the sun. Sunlight that comes back from the surroundings gives shape to
+// the shaded side.
+vec3 ambientLight(vec2 facing) {
+    return mix(uGroundLight, uSkyLight, facing.x * 0.5 + 0.5) + uSunLight * (0.16 * max(-facing.y, 0.0) * (1.0 + min(facing.x, 0.0)));
 }
 
 #ifdef SHADOW
@@ -11,6 +13,25 @@ float shadowTap(float x, float y) {
     return texture(uShadowMap, vec3(vShadow.xy + vec2(x, y) * uShadowTexel, vShadow.z));
 }
 
+// 0 in the middle of a map, rising to 1 at its rim, where its shadows have faded out.
+float rim(vec3 coordinates) {
+    vec2 fromCentre = coordinates.xy - 0.5;
+    return clamp(dot(fromCentre, fromCentre) * 12.0 - 2.0, 0.0, 1.0);
+}
+
+#ifdef FAR_SHADOW
+uniform highp sampler2DShadow uFarShadowMap;
+
+float farVisibility() {
+    vec3 coordinates = vShadow * uFarShadowScale + uFarShadowOffset;
+    return max(texture(uFarShadowMap, coordinates), rim(coordinates));
+}
+#else
+float farVisibility() {
+    return 1.0;
+}
+#endif
+
 float sunVisibility() {
 #ifdef SOFT_SHADOW
     float lit = (shadowTap(-1.2, -0.4) + shadowTap(0.4, -1.2) + shadowTap(1.2, 0.4) + shadowTap(-0.4, 1.2) +
@@ -18,9 +39,7 @@ float sunVisibility() {
 #else
     float lit = texture(uShadowMap, vShadow);
 #endif
-    // Shadows fade out towards the map's rim.
-    vec2 fromCentre = vShadow.xy - 0.5;
-    return mix(lit, 1.0, clamp(dot(fromCentre, fromCentre) * 12.0 - 2.0, 0.0, 1.0));
+    return mix(lit, farVisibility(), rim(vShadow));
 }
 #else
 float sunVisibility() {

@@ -127,7 +127,7 @@ vec3 reflectedLight(vec3 albedo, inout float alpha) {
     vec2 facing = vFacing * side;
 #endif
     vec3 sun = uSunLight * sunVisibility();
-    vec3 diffuse = ambientLight(facing.x) + sun * max(facing.y, 0.0);
+    vec3 diffuse = ambientLight(facing) + sun * max(facing.y, 0.0);
 
     vec3 mirrored = vec3(0.0), glint = vec3(0.0);
 #ifdef GLOSS

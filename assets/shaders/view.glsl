@@ -16,6 +16,8 @@ layout(std140) uniform View {
     float uFogOffset;
     vec3 uZenithColor; // As shown.
     float uCloudCover;
+    vec3 uFarShadowScale; // From the shadow map's coordinates to the far one's.
+    vec3 uFarShadowOffset;
     vec2 uPixelSize;
 };
 

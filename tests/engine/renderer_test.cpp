@@ -93,6 +93,17 @@ TEST_F(Drawing, SunlitGroundKeepsItsColourAndTakesAShadowAtEveryQuality) {
     }
 }
 
+TEST_F(Drawing, StaticSceneryCastsFarShadowsThatStayPutWhileTheCameraTravels) {
+    addFloor({0, -60, 200}, 600, {});
+    const Vec3 shaded(0, -60, 150), sunny(-40, -60, 150);
+    addFloor(shaded + scene.shared<Environment>().toSun * 100.0f, 30, {}).isStatic = true;
+    for (int step = 0; step < 8; ++step) {
+        camera.object().translate({0, 0, 5});
+        draw();
+        EXPECT_LT(pixelOf(shaded).x, 0.75f * pixelOf(sunny).x) << step;
+    }
+}
+
 TEST_F(Drawing, AHigherDecalLayerWinsNearAndFar) {
     camera.farClip = 2000;
     scene.shared<Environment>() = {.fogStart = 1900, .fogEnd = 2000};

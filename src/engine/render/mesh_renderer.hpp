@@ -28,6 +28,8 @@ public:
     bool castsShadow = true;
     /// A cheaper stand-in for the shadow pass.
     MeshPtr shadowMesh;
+    /// A promise never to move or change, for which it casts a shadow in the distance too. mergeStatic sets it.
+    bool isStatic = false;
 
     /// A material to change, which is first copied if any other renderer or owner shares it.
     Material& ownMaterial(std::size_t index = 0);

@@ -6,6 +6,7 @@ namespace rw {
 struct Quality {
     int shadowMapSize = 0;    ///< px; 0 is no shadows
     float shadowDistance = 0; ///< m
+    int farShadowMapSize = 0; ///< px; for static scenery beyond that distance
     bool softShadows = false;
     int lamps = 2;    ///< The most that light one view.
     float detail = 1; ///< Multiplies the distances of detail levels and of drawing.

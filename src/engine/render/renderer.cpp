@@ -34,8 +34,10 @@ public:
         windowSize_ = display.size;
         if (windowSize_.x <= 0 || windowSize_.y <= 0)
             return {};
-        if (std::exchange(sceneSerial_, scene.game().sceneSerial()) != scene.game().sceneSerial() ||
-            device_.frame % kSweepInterval == 0) {
+        const bool isNewScene = std::exchange(sceneSerial_, scene.game().sceneSerial()) != scene.game().sceneSerial();
+        if (isNewScene)
+            world_.changeScene();
+        if (isNewScene || device_.frame % kSweepInterval == 0) {
             world_.forgetUnusedText();
             device_.resources.sweep();
         }

@@ -175,6 +175,7 @@ void addGroup(Object& root, const GroupKey& key, const std::vector<Member>& memb
     Object& cell = root.addChild("StaticCell");
     cell.setLayer(key.layer);
     auto& renderer = cell.add<MeshRenderer>();
+    renderer.isStatic = true;
     renderer.castsShadow = key.castsShadow;
     renderer.drawDistance = key.drawDistance;
     renderer.mesh = merged(members, renderer.materials, [](const MeshRenderer& r) { return r.mesh; });

@@ -17,12 +17,12 @@ struct Files {
 constexpr Files kFiles[] = {{"surface.vert", "surface.frag"},   {"shadow.vert", "shadow.frag"},
                             {"quad.vert", "quad.frag"},         {"screen.vert", "sky.frag"},
                             {"screen.vert", "reflection.frag"}, {"screen.vert", "smooth.frag"}};
-constexpr const char* kFeatures[] = {"TEXTURE",     "EMISSION_MAP", "CUTOUT", "BLEND", "SKIN",  "SHADOW",
-                                     "SOFT_SHADOW", "UNLIT",        "GLOSS",  "PAINT", "GLASS", "WATER",
-                                     "FLOOR",       "DAY",          "NIGHT",  "SPACE", "STUDIO"};
+constexpr const char* kFeatures[] = {"TEXTURE",     "EMISSION_MAP", "CUTOUT", "BLEND", "SKIN",   "SHADOW",
+                                     "SOFT_SHADOW", "UNLIT",        "GLOSS",  "PAINT", "GLASS",  "WATER",
+                                     "FLOOR",       "DAY",          "NIGHT",  "SPACE", "STUDIO", "FAR_SHADOW"};
 constexpr const char* kUniforms[] = {"uModel",    "uNormalMatrix", "uBones", "uProjection", "uUvTransform", "uColor",
                                      "uEmission", "uFinish",       "uWave",  "uWaveColor",  "uLamps"};
-constexpr const char* kSamplers[] = {"uTexture",       "uEmissionMap", "uShadowMap",
+constexpr const char* kSamplers[] = {"uTexture",       "uEmissionMap", "uShadowMap", "uFarShadowMap",
                                      "uReflectionMap", "uNoise",       "uFloorImage"};
 static_assert(std::size(kUniforms) == std::size_t(Uniform::Count) &&
               std::size(kSamplers) == std::size_t(Sampler::Count));

@@ -32,6 +32,7 @@ enum Feature : std::uint32_t {
     kNight = 1 << 14,
     kSpace = 1 << 15,
     kStudio = 1 << 16,
+    kFarShadow = 1 << 17,
 };
 
 /// One specialised form of a shader.
@@ -60,7 +61,7 @@ enum class Uniform {
 };
 
 /// The texture unit of each sampler: Sampler::Noise is uNoise.
-enum class Sampler { Texture, EmissionMap, ShadowMap, ReflectionMap, Noise, FloorImage, Count };
+enum class Sampler { Texture, EmissionMap, ShadowMap, FarShadowMap, ReflectionMap, Noise, FloorImage, Count };
 
 /// The vertex attributes' locations.
 enum Attribute : unsigned { kPosition, kNormal, kUv, kColor, kBones, kWeights };

@@ -1,100 +1,79 @@
 #include "engine/render/gl/shadow_pass.hpp"
 
-#include <glm/ext/matrix_clip_space.hpp>
+#include "engine/scene/object.hpp"
 
 namespace rw::gl {
 namespace {
 
-/// How far towards the sun a tower may stand and still shade the street.
-constexpr float kCasterReach = 140; // m
 /// How far below the camera shadows are expected to fall.
 constexpr float kReceiverDrop = 12; // m
-/// Pushes casters away from the sun, so that a surface does not shade itself.
-constexpr int kBiasLayers = -2;
 
-bool castsShadow(const Material& material) {
-    return !isBlended(material) && material.decalLayer <= 0 && material.shading != Shading::Water;
-}
+constexpr float kFarRadius = 230;         // m
+constexpr float kFarRecentreAfter = 25;   // m
+constexpr float kFarDetailDistance = 120; // m; casters are drawn as they look from this far
+constexpr int kFarTrianglesPerFrame = 5000;
 
-bool isCutOut(const Material& material) {
-    return material.blend == Blend::Cutout && material.texture;
+bool castsFar(const PlacedMesh& placed) {
+    const MeshRenderer& renderer = *placed.renderer;
+    return renderer.isStatic && renderer.castsShadow && renderer.drawDistance >= kFarDetailDistance;
 }
 
 } // namespace
 
-void ShadowPass::draw(const View& view, Vec3 toSun, int mapSize, float reach) {
-    mapSize_ = std::min(mapSize, device_.capabilities.maxTextureSize);
-    aim(view, toSun, reach);
-    map_.reshape(Framebuffer::Kind::Shadow, Int2(mapSize_));
-    map_.bind();
-    device_.clear({});
+void ShadowPass::draw(const View& view, Vec3 toSun, const Quality& quality, float reach) {
+    isOn_ = true;
+    drawNear(view, toSun, quality.shadowMapSize, reach);
+    if (quality.farShadowMapSize > 0)
+        updateFar(view, toSun, quality.farShadowMapSize);
+}
+
+void ShadowPass::drawNear(const View& view, Vec3 toSun, int size, float reach) {
+    near_.begin(view.eye + view.forward * (reach * 0.45f), toSun, {.size = size, .radius = reach * 0.6f, .bias = 3});
     for (const PlacedMesh& placed : meshes_.all()) {
-        if (!placed.renderer->castsShadow || !frustum_.touches(placed.bounds))
+        if (!placed.renderer->castsShadow || !near_.reaches(placed.bounds))
             continue;
         const float drop = std::max(placed.bounds.max.y - view.eye.y, 0.0f) + kReceiverDrop;
         const bool shadowInView = view.frustum.touches(placed.bounds, -toSun * (drop / std::max(toSun.y, 0.1f)));
         if (const MeshPtr* mesh = shadowInView ? placed.meshFor(view) : nullptr)
-            drawCaster(placed, placed.renderer->shadowMesh ? placed.renderer->shadowMesh : *mesh);
+            near_.drawCaster(placed, *mesh);
     }
-    device_.bind(Sampler::ShadowMap, map_.texture());
+    device_.bind(Sampler::ShadowMap, near_.texture());
 }
 
-Mat4 ShadowPass::lookupMatrix() const {
-    return composeMatrix(Vec3(0.5f), {}, Vec3(0.5f)) * projection_;
-}
-
-void ShadowPass::aim(const View& view, Vec3 toSun, float reach) {
-    radius_ = reach * 0.6f;
-    const Quat toLight = conjugate(lookRotation(-toSun, std::abs(toSun.y) > 0.99f ? kForward : kUp));
-    // The map has a fixed size and moves by whole texels, so the edges of shadows do not crawl.
-    const Vec3 centre = glm::round(toLight * (view.eye + view.forward * (reach * 0.45f)) / texelSize()) * texelSize();
-    projection_ = glm::orthoLH_NO(centre.x - radius_, centre.x + radius_, centre.y - radius_, centre.y + radius_,
-                                  centre.z - radius_ - kCasterReach, centre.z + 2 * radius_) *
-                  glm::mat4_cast(toLight);
-    frustum_ = Frustum(projection_);
-}
-
-void ShadowPass::drawCaster(const PlacedMesh& placed, const MeshPtr& mesh) {
-    static const Material solid;
-    const GpuMesh& copy = device_.resources.mesh(mesh);
-    const bool plainStandIn =
-        mesh == placed.renderer->shadowMesh && mesh->partCount() < placed.renderer->materials.size();
-
-    // Neighbouring parts go in one draw, since here their materials hardly matter.
-    Mesh::Part run;
-    const Material* runMaterial = &solid;
-    for (std::size_t p = 0; p < mesh->partCount(); ++p) {
-        const Material& material = plainStandIn ? solid : placed.materialOf(p);
-        const Mesh::Part part = mesh->part(p);
-        if (part.indexCount == 0 || !castsShadow(material) || !frustum_.touches(placed.boundsOf(copy, p)))
-            continue;
-        if (part.firstIndex != run.firstIndex + run.indexCount || isCutOut(material) || isCutOut(*runMaterial)) {
-            drawRun(placed, copy, run, *runMaterial);
-            run = {part.firstIndex, 0};
-        }
-        if (run.indexCount == 0 || material.twoSided)
-            runMaterial = &material;
-        run.indexCount += part.indexCount;
-    }
-    drawRun(placed, copy, run, *runMaterial);
-}
-
-void ShadowPass::drawRun(const PlacedMesh& placed, const GpuMesh& mesh, Mesh::Part run, const Material& material) {
-    if (run.indexCount == 0)
+void ShadowPass::updateFar(const View& view, Vec3 toSun, int size) {
+    const FarKey key{toSun, size, std::ranges::count_if(meshes_.all(), castsFar)};
+    if (key.casters == 0)
         return;
-    const Program& program = device_.shaders.use(
-        {Shader::Shadow, (placed.isSkinned(mesh) ? kSkin : 0u) | (isCutOut(material) ? kCutout : 0u)});
-    program.set(Uniform::Projection, projection_);
-    meshes_.place(program, placed);
-    if (isCutOut(material)) {
-        device_.bind(Sampler::Texture, material.texture);
-        program.set(Uniform::UvTransform, Vec4(material.textureScale, material.textureOffset));
+    const float moved = distance(view.eye, farCentre_);
+    const bool isUseless = std::exchange(farKey_, key) != key || moved > kFarRadius / 2;
+    const bool restart = isUseless || (pendingFar_.empty() && moved > kFarRecentreAfter);
+    if (restart) {
+        farCentre_ = view.eye;
+        nextFar_.begin(farCentre_, toSun, {.size = size, .radius = kFarRadius, .bias = 5});
+        pendingFar_.clear();
+        for (const PlacedMesh& placed : meshes_.all())
+            if (castsFar(placed) && nextFar_.reaches(placed.bounds) && view.camera->layers.has(placed.layer))
+                pendingFar_.emplace_back(placed.renderer);
     }
-    device_.apply({.depth = DrawState::Depth::TestAndWrite,
-                   .twoSided = material.twoSided,
-                   .flipped = placed.isMirrored(),
-                   .decalLayer = kBiasLayers});
-    device_.drawIndexed(mesh.layout, run.firstIndex, run.indexCount);
+    if (restart || !pendingFar_.empty())
+        drawPendingFar(isUseless ? std::numeric_limits<int>::max() : kFarTrianglesPerFrame);
+    device_.bind(Sampler::FarShadowMap, far_.texture());
+    hasFarMap_ = true;
+}
+
+void ShadowPass::drawPendingFar(int triangleBudget) {
+    nextFar_.resume();
+    const int before = device_.stats.triangles;
+    for (; !pendingFar_.empty() && device_.stats.triangles - before < triangleBudget; pendingFar_.pop_back()) {
+        const MeshRenderer* renderer = pendingFar_.back().get();
+        if (!renderer || !renderer->meshAt(kFarDetailDistance))
+            continue;
+        const Mat4& matrix = renderer->object().matrix();
+        nextFar_.drawCaster({renderer, &matrix, renderer->mesh->bounds.transformed(matrix)},
+                            renderer->meshAt(kFarDetailDistance));
+    }
+    if (pendingFar_.empty())
+        std::swap(far_, nextFar_);
 }
 
 } // namespace rw::gl

@@ -1,38 +1,47 @@
 #pragma once
 
-#include "engine/render/gl/placed_meshes.hpp"
+#include "engine/render/gl/shadow_map.hpp"
+#include "engine/render/quality.hpp"
 
 namespace rw::gl {
 
-/// The sun's shadows near the camera, in one map.
+/// The sun's shadows. A fine map near the camera is drawn every frame. Beyond it a coarse one holds the static scenery
+/// alone; that is drawn anew only when the camera has moved on, and then a little in each frame.
 class ShadowPass {
 public:
     ShadowPass(Device& device, const PlacedMeshes& meshes) : device_(device), meshes_(meshes) {}
 
-    /// Draws the map for a view, and binds it. `reach` is how far ahead shadows are wanted, in metres.
-    void draw(const View& view, Vec3 toSun, int mapSize, float reach);
-    void switchOff() { radius_ = 0; }
+    /// Draws the maps for a view, and binds them. `reach` is how far ahead fine shadows are wanted, in metres.
+    void draw(const View& view, Vec3 toSun, const Quality& quality, float reach);
+    void switchOff() { isOn_ = hasFarMap_ = false; }
+    void forgetScene() { farKey_.reset(); }
 
-    bool isOn() const { return radius_ > 0; }
-    /// Whether any of a box lies where the map has shadows.
-    bool covers(const Bounds& box) const { return isOn() && frustum_.touches(box); }
-    /// From the world to the map's coordinates and depth, 0..1.
-    Mat4 lookupMatrix() const;
-    float texelSize() const { return 2 * radius_ / float(mapSize_); } ///< m
-    int mapSize() const { return mapSize_; }
+    bool isOn() const { return isOn_; }
+    bool hasFarMap() const { return hasFarMap_; }
+    const ShadowMap& nearMap() const { return near_; }
+    const ShadowMap& farMap() const { return far_; }
 
 private:
-    void aim(const View& view, Vec3 toSun, float reach);
-    void drawCaster(const PlacedMesh& placed, const MeshPtr& mesh);
-    void drawRun(const PlacedMesh& placed, const GpuMesh& mesh, Mesh::Part run, const Material& material);
+    /// When any of this changes, the far map is wrong and not merely off centre.
+    struct FarKey {
+        Vec3 toSun;
+        int size = 0;
+        std::ptrdiff_t casters = 0;
+
+        bool operator==(const FarKey&) const = default;
+    };
+
+    void drawNear(const View& view, Vec3 toSun, int size, float reach);
+    void updateFar(const View& view, Vec3 toSun, int size);
+    void drawPendingFar(int triangleBudget);
 
     Device& device_;
     const PlacedMeshes& meshes_;
-    Framebuffer map_;
-    int mapSize_ = 1;
-    float radius_ = 0; ///< m
-    Mat4 projection_;
-    Frustum frustum_;
+    ShadowMap near_{device_, meshes_}, far_{device_, meshes_}, nextFar_{device_, meshes_};
+    bool isOn_ = false, hasFarMap_ = false;
+    std::optional<FarKey> farKey_;
+    Vec3 farCentre_;
+    std::vector<Ref<const MeshRenderer>> pendingFar_; ///< What `nextFar_` still lacks.
 };
 
 } // namespace rw::gl

@@ -1,6 +1,7 @@
 #include "engine/render/gl/surface_pass.hpp"
 
 #include <bit>
+#include <unordered_set>
 
 namespace rw::gl {
 namespace {
@@ -88,32 +89,53 @@ void SurfacePass::addParts(const PlacedMesh& placed, const MeshPtr& mesh, const 
             view.floorHeight && (isPolishedFloor(material) || bounds.max.y < *view.floorHeight + 0.02f);
         if (isFloor || !view.frustum.touches(bounds))
             continue;
-
-        const Vec3 size = bounds.size();
-        Surface surface{.placed = &placed,
-                        .mesh = &copy,
-                        .material = &material,
-                        .part = mesh->part(p),
-                        .lamps = material.shading == Shading::Unlit ? 0 : lamps_.reaching(bounds),
-                        .isGround = size.y * 12 < std::max(size.x, size.z) && size.x + size.z > 4,
-                        .distance = distance(view.eye, bounds.centre())};
-        surface.variant = variantOf(surface, bounds);
-        surface.order = opaqueOrderOf(surface);
-        // Markings of one layer often overlap. Without depth of their own, the later simply covers the earlier.
-        const bool isGroundDecal = surface.isGround && material.decalLayer > 0;
-        surface.isLaidOver = isBlended(material) || (isGroundDecal && !material.texture);
-        if (surface.isLaidOver && (isGroundDecal || material.shading == Shading::Water))
-            surface.distance = kInfinity;
+        const Surface surface = surfaceOf(placed, mesh, p, bounds, view);
         (surface.isLaidOver ? laidOver_ : opaque_).push_back(surface);
     }
 }
 
-Variant SurfacePass::variantOf(const Surface& surface, const Bounds& bounds) const {
+Surface SurfacePass::surfaceOf(const PlacedMesh& placed, const MeshPtr& mesh, std::size_t part, const Bounds& bounds,
+                               const View& view) {
+    const Material& material = placed.materialOf(part);
+    const Vec3 size = bounds.size();
+    Surface surface{.placed = &placed,
+                    .mesh = &device_.resources.mesh(mesh),
+                    .material = &material,
+                    .part = mesh->part(part),
+                    .lamps = material.shading == Shading::Unlit ? 0 : lamps_.reaching(bounds),
+                    .isGround = size.y * 12 < std::max(size.x, size.z) && size.x + size.z > 4,
+                    .distance = distance(view.eye, bounds.centre())};
+    surface.variant = variantOf(surface);
+    surface.order = opaqueOrderOf(surface);
+    // Markings of one layer often overlap. Without depth of their own, the later simply covers the earlier.
+    const bool isGroundDecal = surface.isGround && material.decalLayer > 0;
+    surface.isLaidOver = isBlended(material) || (isGroundDecal && !material.texture);
+    if (surface.isLaidOver && (isGroundDecal || material.shading == Shading::Water))
+        surface.distance = kInfinity;
+    return surface;
+}
+
+void SurfacePass::warmUp(const View& view) {
+    std::unordered_set<const Material*> done;
+    for (const PlacedMesh& placed : meshes_.all()) {
+        const MeshPtr& mesh = placed.renderer->mesh;
+        for (std::size_t p = 0; p < mesh->partCount(); ++p) {
+            if (mesh->part(p).indexCount == 0 || !done.insert(&placed.materialOf(p)).second)
+                continue;
+            Surface surface = surfaceOf(placed, mesh, p, placed.boundsOf(device_.resources.mesh(mesh), p), view);
+            surface.part.indexCount = 3;
+            draw(surface, view);
+        }
+    }
+}
+
+Variant SurfacePass::variantOf(const Surface& surface) const {
     Variant variant{.features = featuresOf(*surface.material)};
     if (surface.placed->isSkinned(*surface.mesh))
         variant.features |= kSkin;
-    if (!(variant.features & kUnlit) && shadows_.covers(bounds))
-        variant.features |= kShadow | (quality_.softShadows ? kSoftShadow : 0u);
+    if (!(variant.features & kUnlit) && shadows_.isOn())
+        variant.features |=
+            kShadow | (quality_.softShadows ? kSoftShadow : 0u) | (shadows_.hasFarMap() ? kFarShadow : 0u);
     if (hasFloorImage_ && isPolishedFloor(*surface.material))
         variant.features |= kGloss | kFloor;
     // Only two sizes, since every new variant stalls the frame that compiles it.

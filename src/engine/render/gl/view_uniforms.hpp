@@ -22,9 +22,11 @@ struct ViewUniforms {
     float fogOffset = 0;
     Vec3 zenithColor;
     float cloudCover = 0;
+    Vec4 farShadowScale;
+    Vec4 farShadowOffset;
     Vec2 pixelSize;
     Vec2 padding;
 };
-static_assert(sizeof(ViewUniforms) == 256);
+static_assert(sizeof(ViewUniforms) == 288);
 
 } // namespace rw::gl

@@ -19,6 +19,11 @@ constexpr double kTimePeriod = 10'000; // s
 
 WorldPass::WorldPass(Device& device, QuadPass& quads) : device_(device), quads_(quads) {}
 
+void WorldPass::changeScene() {
+    needsWarmUp_ = true;
+    shadows_.forgetScene();
+}
+
 void WorldPass::beginFrame(Scene& scene, const Quality& quality) {
     scene_ = &scene;
     environment_ = scene.shared<Environment>();
@@ -36,7 +41,7 @@ void WorldPass::prepareMainView(const View& view) {
     const float reach = scene_->game().display().shadowDistance.value_or(
         std::min({quality_.shadowDistance, environment_.fogEnd * 0.35f, view.camera->farClip}));
     if (quality_.shadowMapSize > 0 && reach > 0 && environment_.sunIntensity > 0)
-        shadows_.draw(view, daylight_.toSun, quality_.shadowMapSize, reach);
+        shadows_.draw(view, daylight_.toSun, quality_, reach);
 
     const std::optional<float> floor = quality_.floorReflections ? surfaces_.findPolishedFloor(view) : std::nullopt;
     if (!floor)
@@ -58,6 +63,8 @@ View WorldPass::viewOf(const Camera& camera, Int2 size) const {
 void WorldPass::draw(const View& view, bool isMain) {
     setUniforms(&view);
     surfaces_.prepare(*scene_, view, daylight_, quality_, isMain && hasFloorImage_);
+    if (isMain && std::exchange(needsWarmUp_, false))
+        surfaces_.warmUp(view);
     device_.clear(view.camera->background);
     for (const Surface& surface : surfaces_.opaque())
         surfaces_.draw(surface, view);
@@ -86,18 +93,23 @@ void WorldPass::drawBlended(const View& view) {
 }
 
 void WorldPass::setUniforms(const View* view) {
-    ViewUniforms values{.shadowMatrix = shadows_.lookupMatrix(),
+    const ShadowMap& shadow = shadows_.nearMap();
+    // Both maps look the same way, so one's coordinates are the other's scaled and shifted.
+    const Mat4 nearToFar = shadows_.farMap().lookupMatrix() * glm::inverse(shadow.lookupMatrix());
+    ViewUniforms values{.shadowMatrix = shadow.lookupMatrix(),
                         .time = float(std::fmod(scene_->game().clock().time(), kTimePeriod)),
                         .toSun = daylight_.toSun,
-                        .shadowLift = shadows_.texelSize() * (quality_.softShadows ? 2.0f : 1.2f),
+                        .shadowLift = shadow.texelSize() * (quality_.softShadows ? 2.0f : 1.2f),
                         .sunLight = daylight_.sun,
-                        .shadowTexel = 1 / float(shadows_.mapSize()),
+                        .shadowTexel = 1 / float(shadow.settings().size),
                         .skyLight = daylight_.sky,
                         .exposure = environment_.exposure,
                         .groundLight = daylight_.ground,
                         .horizonColor = toVector(environment_.horizonColor),
                         .zenithColor = toVector(environment_.zenithColor),
-                        .cloudCover = environment_.cloudCover};
+                        .cloudCover = environment_.cloudCover,
+                        .farShadowScale = {nearToFar[0][0], nearToFar[1][1], nearToFar[2][2], 0},
+                        .farShadowOffset = nearToFar[3]};
     if (view) {
         values.viewProjection = view->viewProjection;
         values.eye = view->eye;

@@ -18,6 +18,8 @@ public:
     View viewOf(const Camera& camera, Int2 size) const;
     /// Into the viewport of the bound framebuffer.
     void draw(const View& view, bool isMain);
+    /// Forgets the last scene, and has the next main view compile and paint what the new one needs.
+    void changeScene();
     void forgetUnusedText() { quadList_.forgetUnusedText(); }
 
 private:
@@ -34,6 +36,7 @@ private:
     QuadList quadList_;
     Handle uniforms_{Handle::Kind::Buffer};
     Framebuffer floorImage_;
+    bool needsWarmUp_ = false;
 
     // Of the current frame.
     Scene* scene_ = nullptr;
