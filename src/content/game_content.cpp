@@ -5,6 +5,7 @@
 #include "common/scene_names.hpp"
 #include "content/scenes/parking_scene.hpp"
 #include "content/scenes/playground_scene.hpp"
+#include "content/scenes/practice_scene.hpp"
 #include "engine/services/localisation.hpp"
 
 namespace rw::content {
@@ -18,6 +19,7 @@ GameSettings gameSettings() {
         // Places to drive
         {std::string(scenes::Parking), buildParking},
         {std::string(scenes::Playground), buildPlayground, scenes::PlaygroundIndex},
+        {std::string(scenes::Practice), buildPractice},
     };
     return settings;
 }

@@ -3,6 +3,7 @@
 #include "cockpit/tire_chk_g70.hpp"
 #include "cockpit/tyre_tuning.hpp"
 #include "content/rig/rig.hpp"
+#include "content/rig/tyre_effects.hpp"
 #include "content/screens/pause_menu.hpp"
 #include "content/screens/tuning_panel.hpp"
 #include "vehicle/car/steering_wheel.hpp"
@@ -53,6 +54,7 @@ void wireTuning(const Rig& rig) {
     tuning.TireSliderWD = layout.drivenWheels.slider;
     tuning.TireSliderHi = layout.rideHeight.slider;
     tuning.TireSliderSM = layout.smoke.slider;
+    tuning.TireSmoke = sceneTyreEffects(rig.root->scene());
     layout.reset->onClick.subscribe(*rig.cockpit, &GearSwich::G70TireSet);
 
     auto& opener = rig.root->add<TireChkG70>();

@@ -8,6 +8,7 @@
 #include "content/rig/fittings.hpp"
 #include "content/rig/rig.hpp"
 #include "content/rig/running_gear.hpp"
+#include "content/rig/tyre_effects.hpp"
 #include "content/sounds/sounds.hpp"
 #include "vehicle/car/car_build.hpp"
 #include "vehicle/car/car_lights.hpp"
@@ -42,6 +43,7 @@ void fitWheels(const Fitting& fit) {
     car.wheelFR = wheels[1];
     car.wheelRL = wheels[2];
     car.wheelRR = wheels[3];
+    addWheelSkidmarks(fit.rig);
     car.rideHeight = -fit.dimensions.groundHeight;
 
     auto& visible = fit.rig.add(&CarParts::visibleWheels);

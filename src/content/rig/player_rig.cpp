@@ -19,6 +19,7 @@ void buildRig(Object& root, const RigSettings& settings) {
     wireCar(*rig);
     wireCockpit(*rig);
     wireViews(*rig);
+    wireInstruments(*rig);
     wireMenus(*rig);
 
     CarBuild& build = *rig->car->parts.build;

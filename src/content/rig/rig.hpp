@@ -40,6 +40,7 @@ inline Indicator indicatorOf(const SwitchButton& button) {
 void wireCar(const Rig& rig);
 void wireCockpit(const Rig& rig);
 void wireViews(Rig& rig);
+void wireInstruments(const Rig& rig);
 void wireMenus(const Rig& rig);
 /// A template that builds one model below the car, with its wheels, lamps and sounds, and wires it into this rig.
 TemplatePtr defineModel(std::shared_ptr<const Rig> rig, CarSlot slot);

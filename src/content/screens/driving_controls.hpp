@@ -9,6 +9,8 @@ namespace rw::content {
 SteeringControls addSteeringControls(Object& wheelLayer, Object& hud);
 PedalControls addPedals(Object& hud);
 GearControls addGearControls(Object& hud);
+/// The dial, its needle and the readout, at the bottom of `hud`.
+void addSpeedometer(Object& hud, Instruments& instruments);
 /// The fuel mount goes on `fuelLayer` and the rest on `hud`.
 Instruments addInstruments(Object& fuelLayer, Object& hud);
 

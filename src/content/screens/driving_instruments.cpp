@@ -15,6 +15,24 @@ constexpr float kFuelSize = 64;
 /// From the middle of the screen to the middle of what stands on either side of the dial.
 constexpr float kFlankOffset = (kDialSize + kFuelSize) / 2 + kGap;
 
+/// `side` is 1 for the front and -1 for the rear.
+std::array<Ref<Object>, 3> addSensorMarks(Object& sensors, float side) {
+    constexpr std::array kWarnings{kDanger, kCaution, kGood};
+    constexpr Color kIdle = Color::hex(0x4a5668);
+    std::array<Ref<Object>, 3> marks;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const float width = 26 + 5 * float(i);
+        const Placement place = Placement::at(ui::kCentre, {0, side * (22 + 7 * float(i))}, {width, width * 14 / 48});
+        Object& warning = addIcon(sensors, "Warning", place, "sensor_warning", kWarnings[i]).object();
+        warning.setLocalScale({1, side, 1});
+        // The mark is thicker than the warning, to hide its soft edge too.
+        marks[i] = addIcon(warning, "Mark", Placement::fill(), "sensor_mark", kIdle).object();
+    }
+    return marks;
+}
+
+} // namespace
+
 void addSpeedometer(Object& hud, Instruments& instruments) {
     const Placement place = Placement::at(ui::kBottom, {0, kDialLift}, Vec2(kDialSize));
     Object& dial = addPanel(hud, "Speedometer", place, kPanel, kPill);
@@ -35,24 +53,6 @@ void addSpeedometer(Object& hud, Instruments& instruments) {
     addLabel(readout, "Unit", Placement::at(ui::kBottom, {0, 4}, {76, 16}), "drive.speed_unit",
              {.size = 14, .color = kMutedText, .shadow = true});
 }
-
-/// `side` is 1 for the front and -1 for the rear.
-std::array<Ref<Object>, 3> addSensorMarks(Object& sensors, float side) {
-    constexpr std::array kWarnings{kDanger, kCaution, kGood};
-    constexpr Color kIdle = Color::hex(0x4a5668);
-    std::array<Ref<Object>, 3> marks;
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        const float width = 26 + 5 * float(i);
-        const Placement place = Placement::at(ui::kCentre, {0, side * (22 + 7 * float(i))}, {width, width * 14 / 48});
-        Object& warning = addIcon(sensors, "Warning", place, "sensor_warning", kWarnings[i]).object();
-        warning.setLocalScale({1, side, 1});
-        // The mark is thicker than the warning, to hide its soft edge too.
-        marks[i] = addIcon(warning, "Mark", Placement::fill(), "sensor_mark", kIdle).object();
-    }
-    return marks;
-}
-
-} // namespace
 
 Instruments addInstruments(Object& fuelLayer, Object& hud) {
     Instruments instruments;

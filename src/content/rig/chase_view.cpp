@@ -1,0 +1,27 @@
+#include "content/rig/chase_view.hpp"
+
+#include "common/layers.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/scene/object.hpp"
+
+namespace rw::content {
+
+Camera& addViewCamera(Object& holder, float fieldOfView) {
+    auto& camera = holder.add<Camera>();
+    camera.fieldOfView = fieldOfView;
+    camera.farClip = 950;
+    camera.layers = ~LayerMask{layer::Interior};
+    holder.add<AudioListener>();
+    return camera;
+}
+
+Camera& frameChaseView(ChaseCamera& chase) {
+    chase.TPSPitchAngle = 5;
+    chase.TPSMinimumFOV = 52;
+    chase.TPSMaximumFOV = 66;
+    // Behind and above the script's own place, from where the road shows over the roof, and the rear wheels above the
+    // instruments.
+    return addViewCamera(chase.object().addChild("Camera", {0, 0.6f, -2.1f}), chase.TPSMinimumFOV);
+}
+
+} // namespace rw::content
