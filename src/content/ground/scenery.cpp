@@ -1,6 +1,7 @@
 #include "content/ground/scenery.hpp"
 
 #include "engine/physics/collider.hpp"
+#include "engine/render/lighting.hpp"
 #include "engine/scene/game.hpp"
 #include "engine/services/localisation.hpp"
 
@@ -19,6 +20,19 @@ float plantingCell(const Object& planting) {
         places.push_back(inPlan(piece->position()));
     const Vec2 size = places.empty() ? Vec2() : boundsOf(places).size();
     return std::max(kLeastPlantingCell, std::sqrt(size.x * size.y / kMostCells));
+}
+
+void addLamp(Object& post, Vec3 position) {
+    Object& lamp = post.addChild("Lamp", position, euler(90, 0, 0));
+    auto& light = lamp.add<Light>();
+    light.kind = Light::Kind::Spot;
+    light.color = hue::Lamplight;
+    light.intensity = 1.6f;
+    light.range = 3 * position.y;
+    light.spotAngle = 130;
+    auto& glow = lamp.add<SpriteRenderer>();
+    glow.color = hue::Lamplight;
+    glow.size = Vec2(position.y / 4);
 }
 
 } // namespace
@@ -47,6 +61,9 @@ void Scenery::place(const Prop& prop, const Spot& spot, float scale) {
     renderer.castsShadow = prop.role == Role::Structure || prop.role == Role::Detail || prop.role == Role::Planting;
     if (prop.role == Role::Paint || prop.role == Role::Detail)
         renderer.drawDistance = prop.role == Role::Paint ? kPaintDistance : kDetailDistance;
+    if (night_)
+        for (const Vec3& lamp : prop.lamps)
+            addLamp(holder, lamp);
     if (prop.obstacle.y > 0)
         addObstacle(spot, prop.obstacle * scale);
 }
@@ -85,7 +102,10 @@ bool Scenery::covers(std::initializer_list<Vec2> points) const {
 
 void Scenery::write(MeshBuilder& mesh, std::string_view text, Vec3 centre, Vec2 size, float stretch) {
     const auto restore = mesh.scope();
+    const std::size_t first = mesh.vertexCount();
     mesh.part(surface::Lettering).panel(centre, size, lettering_.reserve(text, size.x / size.y * stretch));
+    // Lit as if it leaned back, a text stays readable on the shady side.
+    mesh.edit(first, [](Vec3&, Vec3& normal, Vec2&, Color&) { normal = normalized(normal + kUp * 2.5f); });
 }
 
 const std::string& Scenery::translate(std::string_view term) const {

@@ -36,6 +36,7 @@ struct Prop {
     Vec3 obstacle; ///< m; the box on its origin that stops a car, if any
     std::vector<MeshRenderer::DetailLevel> detailLevels;
     MeshPtr shadowMesh;
+    std::vector<Vec3> lamps; ///< Where it shines down from at night.
 };
 
 /// Everything on a map that never moves, while it is being built. The functions in content/ground and content/props
@@ -45,7 +46,6 @@ public:
     explicit Scenery(Scene& scene, bool night = false);
 
     Scene& scene() const { return scene_; }
-    bool night() const { return night_; }
     /// Apart from the game's, so that a map looks the same in every run.
     Random& random() { return random_; }
     const std::vector<MaterialPtr>& materials() const { return materials_; }

@@ -214,7 +214,7 @@ void addDistantBuilding(Scenery& scenery, const Spot& spot, const BuildingPlan& 
 }
 
 BuildingPlan randomBuilding(Random& random, Vec2 size, int mostStoreys) {
-    constexpr std::uint32_t kWalls[] = {0xf0e6d2, 0xe3bf98, 0xc9826a, 0xdfe5ea, 0xb9cdc4, 0xf0d58e, 0xa9bbd0};
+    constexpr std::uint32_t kWalls[] = {0xf0e6d2, 0xe3bf98, 0xc9826a, 0xdfe5ea, 0xd3e4d2, 0xf0d58e, 0xc3d6ec};
     constexpr std::uint32_t kAccents[] = {0xc8402f, 0x1f7a68, 0x24589e, 0xe08a1e, 0x5b4a86};
     constexpr std::uint32_t kRoofs[] = {0xb0583f, 0x566070, 0x8a5040};
     BuildingPlan plan{.size = size,

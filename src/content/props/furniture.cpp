@@ -117,12 +117,13 @@ struct Entry {
     void (*model)(MeshBuilder&, Color);
     Role role;
     Vec3 obstacle; ///< m
+    std::vector<Vec3> lamps;
 };
 
 const Entry kFurniture[] = {
-    {"streetLamp", streetLamp, Role::Structure, {0.25f, 7, 0.25f}},
-    {"twinLamp", twinLamp, Role::Structure, {0.25f, 7, 0.25f}},
-    {"floodlight", floodlight, Role::Structure, {0.6f, 16, 0.6f}},
+    {"streetLamp", streetLamp, Role::Structure, {0.25f, 7, 0.25f}, {{0, 7.8f, -1.9f}}},
+    {"twinLamp", twinLamp, Role::Structure, {0.25f, 7, 0.25f}, {{0, 7.8f, -1.9f}, {0, 7.8f, 1.9f}}},
+    {"floodlight", floodlight, Role::Structure, {0.6f, 16, 0.6f}, {{0, 15.8f, -1}}},
     {"bench", bench, Role::Detail, {1.8f, 0.9f, 0.55f}},
     {"bin", bin, Role::Detail, {0.5f, 1, 0.5f}},
     {"bollard", bollard, Role::Detail, {0.18f, 0.95f, 0.18f}},
@@ -147,7 +148,7 @@ const Prop* furniture(std::string_view name, Color color) {
     const auto build = [&] {
         MeshBuilder mesh;
         entry->model(mesh, color);
-        return Prop{mesh.share(), entry->role, entry->obstacle};
+        return Prop{.mesh = mesh.share(), .role = entry->role, .obstacle = entry->obstacle, .lamps = entry->lamps};
     };
     return cached<Prop>(fmt::format("furniture/{}/{},{},{}", name, color.r, color.g, color.b), build).get();
 }
