@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "content/ground/markings.hpp"
 #include "engine/core/assets.hpp"
 
 namespace rw::content {
@@ -198,9 +197,6 @@ void plantTree(Scenery& scenery, Tree kind, Vec3 position, float scale) {
     const Prop& tree = treeProp(kind, random.rangeInt(0, kTreeVariants));
     const float yaw = random.range(0, 360);
     scenery.place(tree, {position, yaw}, scale * random.range(0.85f, 1.15f));
-    // Beyond the reach of the shadow map, this is what holds a tree to the ground.
-    if (position.y == 0)
-        addStain(scenery, position, speciesOf(kind).crown.x * scale * 1.2f, 0.5f);
 }
 
 void plantGrove(Scenery& scenery, const Outline& area, const std::vector<Tree>& kinds, float spacing) {
