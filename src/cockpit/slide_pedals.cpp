@@ -44,10 +44,14 @@ void SlidePedals::ValueChangeCheckBrake(float value) {
 void SlidePedals::ValueChangeCheckAccel(float value) {
     if (value > 0)
         releaseBrake();
+    feedMotor();
+}
+
+void SlidePedals::feedMotor() {
     const Lever lever = cockpit().lever();
     if (!cockpit().sidegearswnum || (lever != Lever::D && lever != Lever::R))
         return;
-    car().MotorCo = value / kFullThrottle;
+    car().MotorCo = Accelslider->value() / kFullThrottle;
     car().MotorInputTouch = lever == Lever::D ? car().MotorCo : kReverseInput;
 }
 

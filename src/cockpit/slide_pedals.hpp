@@ -16,6 +16,8 @@ public:
 
     void releaseBrake();
     void releaseAccelerator();
+    /// Gives the motor what the accelerator's slider says, if the car is in gear.
+    void feedMotor();
     /// Each frame: a key pushes its slider to the end.
     void followKeys(Key accelerator, Key brake);
 

@@ -11,6 +11,8 @@ WheelSettings wheelSettings(CarSlot slot) {
     wheel.radius = carDimensions(slot).wheelRadius;
     wheel.suspensionDistance = isTunable(slot) ? 0.1f : 0.2f;
     wheel.springFrequency = isTunable(slot) ? 2.3f : 1.7f;
+    wheel.rollingResistance = 0.005f;
+    wheel.spinDamping = 0.1f;
     wheel.forwardFriction = {0.2f, 0.85f, 0.8f, 0.6f, 1};
     wheel.sidewaysFriction = {0.12f, 0.62f, 0.5f, 0.52f, 2};
     return wheel;

@@ -1,5 +1,6 @@
 #include "vehicle/car/chassis.hpp"
 
+#include "cockpit/gear_swich.hpp"
 #include "engine/physics/wheel.hpp"
 
 namespace rw {
@@ -8,6 +9,8 @@ namespace {
 constexpr float kParkingSpeed = 20;
 constexpr float kStandingSpeed = 0.9f; ///< m/s
 constexpr float kStandingGrip = 0.7f, kMovingGrip = 2.5f;
+/// Over these speeds an idling engine goes from pushing the car to being turned by it.
+constexpr float kIdleSpeed = 8, kOverrunSpeed = 12;
 
 /// 0 with the spring fully compressed, 1 with the wheel hanging free.
 float travel(const Wheel& wheel) {
@@ -24,6 +27,7 @@ void Chassis::step() {
     adjustGrip();
     AntiRollBars();
     car().rb->addLocalForce(-kUp * car().currentSpeed * downForce);
+    holdBack();
 }
 
 void Chassis::switchParkingSensors() {
@@ -51,6 +55,22 @@ void Chassis::AntiRollBars() {
     couple(*rearLeft, *rearRight, antiRollRearHorizontal);
     couple(*frontLeft, *rearLeft, antiRollVertical);
     couple(*frontRight, *rearRight, antiRollVertical);
+}
+
+/// The creep is a share of each model's torque, so no one drag could keep every car's creep at a walk and still let
+/// it reach its top speed. The engine's own resistance does, since it acts only with the accelerator up.
+void Chassis::holdBack() {
+    const CarControleScriptAndroid& car = this->car();
+    const Lever lever = cockpit().lever();
+    if (car.acceleratorHeld || car.cluchon || (lever != Lever::D && lever != Lever::R))
+        return;
+    const float speed = dot(car.rb->velocity(), object().forward());
+    const float overrun = inverseLerp(kIdleSpeed, kOverrunSpeed, std::abs(speed) * kSpeedUnitsPerMps);
+    float force = 0;
+    for (const Wheel* wheel : car.wheels())
+        if (wheel->grounded())
+            force += std::abs(wheel->motorTorque) / wheel->settings.radius + engineBraking * car.rb->mass() / 4;
+    car.rb->addLocalForce(kForward * (-sign(speed) * overrun * force));
 }
 
 /// A bar lifts the body at the more compressed wheel and pulls it down at the other.

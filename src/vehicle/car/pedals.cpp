@@ -1,6 +1,7 @@
 #include "vehicle/car/pedals.hpp"
 
 #include "cockpit/gear_lever.hpp"
+#include "cockpit/slide_pedals.hpp"
 #include "cockpit/virtualjoystick.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/ui/graphics.hpp"
@@ -47,6 +48,8 @@ void Pedals::openThrottle() {
         if (car.parts.flames)
             car.parts.flames->rev();
     }
+    if (car.PedalChk == PedalStyle::Slide)
+        cockpit().parts.slidePedals->feedMotor();
 }
 
 void Pedals::releaseAccelerator() {
