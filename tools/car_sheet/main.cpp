@@ -36,16 +36,17 @@ struct Viewpoint {
 const std::map<std::string, Viewpoint> kViewpoints{
     {"front", {215, 11}},      {"rear", {325, 14}},      {"side", {270, 2, 2.3f}},
     {"nose", {180, 6, 1.6f}},  {"chase", {0, 17, 2.1f}}, {"top", {270, 80, 2.1f}},
-    {"open", {230, 24, 2.3f}}, {"lit", {340, 10, 1.8f}}, {"eye", {}}};
+    {"open", {230, 24, 2.3f}}, {"lit", {340, 10, 1.8f}}, {"eye", {0, 12}}};
 
 void aim(Camera& camera, CarSlot slot, const std::string& view) {
     const bool inside = view == "eye";
-    camera.fieldOfView = inside ? 60 : 15;
-    camera.nearClip = inside ? 0.05f : 1;
+    camera.fieldOfView = inside ? 60 : 18;
+    camera.nearClip = inside ? 0.17f : 1;
     const Bounds body = carDimensions(slot).body;
     const Viewpoint& from = kViewpoints.at(view);
     const Quat rotation = euler(from.pitch, from.yaw, 0);
-    const Vec3 outside = body.centre() - kUp * 0.1f - rotation * kForward * ((body.size().z + body.size().y * 2) * 0.62f * from.distance);
+    const Vec3 outside = body.centre() - kUp * 0.2f -
+                         rotation * kForward * ((body.size().z + body.size().y * 2) * 0.62f * from.distance);
     camera.object().setPose({inside ? carShape(slot).interior.eye + kUp * carShape(slot).ground : outside, rotation});
 }
 

@@ -12,8 +12,8 @@ void addMirror(CarDraft& draft) {
     const Vec3 size = shape.mirror;
     const float z = shape.doors.edges.front() - 0.13f, x = draft.body.canopyHalfWidth(z);
     const Vec3 root{x + 0.02f, draft.body.deckHeight(x + 0.02f, z) - 0.01f, z + 0.02f};
-    const float height = std::max(root.y + 0.04f + size.y / 2, shape.interior.eye.y - 0.3f);
-    const Vec3 centre{x + 0.07f + size.x / 2, height, z}, angles{0, 16, 0};
+    const float height = std::max(root.y + 0.03f + size.y / 2, shape.interior.eye.y - 0.3f);
+    const Vec3 centre{x + 0.05f + size.x / 2, height, z}, angles{0, 16, 0};
     const Finish housing = size.y > size.x ? kPlastic : kPaint;
     addPad(draft.half, {centre, size, draft.isFine() ? 0.06f : 0, angles, 0.9f}, {housing, part});
     if (!draft.isFine())
@@ -49,7 +49,9 @@ Vec3 leadingEdge(const CarDraft& draft, const WingShape& wing, float share) {
 }
 
 void addWing(CarDraft& draft, const WingShape& wing) {
-    const CarPart part = wing.rise > 0 ? CarPart::Spoiler : CarPart::Wing;
+    const std::optional<LidShape>& trunk = draft.shape.trunk;
+    const bool onTrunk = trunk && trunk->opens && wing.at.x < trunk->span.x && wing.at.x > trunk->span.y;
+    const CarPart part = wing.rise > 0 ? CarPart::Spoiler : onTrunk ? CarPart::Trunk : CarPart::Wing;
     // Shares of the chord, back and up, round the top and back underneath.
     const Outline foil{{0, 0},      {-0.1f, 0.05f},  {-0.55f, 0.08f}, {-1, 0.2f}, {-1, 0.2f},
                        {-1, 0.16f}, {-0.5f, -0.03f}, {-0.1f, -0.04f}, {0, 0}};

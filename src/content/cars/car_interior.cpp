@@ -7,8 +7,8 @@ namespace {
 using namespace finishes;
 
 constexpr float kWheelRadius = 0.165f; // m, of the steering wheel
-constexpr Finish kDash = matt(Color::hex(0x2b2c30));
-constexpr Finish kLeather = matt(Color::hex(0x1c1c1f));
+constexpr Finish kDash = matt(Color::hex(0x44464c));
+constexpr Finish kLeather = matt(Color::hex(0x2e2e33));
 
 Look inCabin(const Finish& finish) {
     return {finish, CarPart::Cabin};
@@ -65,7 +65,7 @@ void addDashboard(CarDraft& draft) {
         {{0.12f, std::min(drop, -0.03f)}, {0.06f, 0.004f}, {-0.05f, 0.004f}, {-0.09f, -0.02f}, {-0.095f, -0.095f}},
         kDash);
     sweepAcross({{-0.095f, -0.095f}, {-0.102f, -0.102f}, {-0.095f, -0.112f}}, matt(draft.shape.interior.trim));
-    sweepAcross({{-0.095f, -0.112f}, {-0.09f, -0.19f}, {0, -0.3f}}, matt(draft.shape.interior.seats));
+    sweepAcross({{-0.095f, -0.112f}, {-0.09f, -0.19f}, {0, std::min(drop, -0.3f)}}, matt(draft.shape.interior.seats));
 
     const float length = top.x - seating.hip.z + 0.2f, height = seating.hip.y + 0.08f - seating.floor;
     addPad(draft.whole, {{0, seating.floor + height / 2, top.x - length / 2}, {0.2f, height, length}, 0.03f},
@@ -125,18 +125,43 @@ void addCentreScreen(CarDraft& draft, Vec3 centre) {
         show({x, -0.048f, -0.001f}, {0.026f, 0.007f}, 0, 0x64788e);
 }
 
+/// All that the driver sees more than a little above the horizon.
+Limit overhead(Vec3 eye) {
+    const Vec3 up = euler(-14, 0, 0) * kUp;
+    return above(up, dot(up, eye));
+}
+
+/// The eye point lies under the windscreen, ahead of a real head. The roof lining is carried on over the glass, for
+/// that view only, so that the road is still framed from above.
+void addHeader(CarDraft& draft) {
+    const Limit edge = overhead(draft.shape.interior.eye);
+    Limit beyondSeal = edge;
+    beyondSeal.offset -= 0.006f;
+    Faces lining = trace(draft.half, {edge}, [](const Face& face) {
+        const Vec3 chart = face.corners[0].chart;
+        return face.look.finish == kGlass && chart[CanopySurface::kStage] < 1 && chart[CanopySurface::kFromRail] > 0;
+    });
+    for (Face& face : lining) {
+        face.look = inCockpit(kHeadliner);
+        face.flip();
+    }
+    append(draft.half, cutOut(lining, {beyondSeal}, [](const Face&) { return true; }).faces);
+    for (Face& seal : lining)
+        seal.look.finish = kPlastic;
+    append(draft.half, std::move(lining));
+}
+
 void addRearMirror(CarDraft& draft) {
     const Vec3 eye = draft.shape.interior.eye;
-    // It hangs from the windscreen, above the line of sight.
     float stage = draft.shape.canopy.windscreen.y;
-    while (stage > 0.4f &&
-           (draft.canopy.top(stage, 0).z < eye.z + 0.5f || draft.canopy.top(stage, 0).y > eye.y + 0.3f) &&
-           draft.canopy.top(stage, 0).y > eye.y + 0.1f)
-        stage -= 0.02f;
-    const Vec3 mount = draft.canopy.top(stage, 0) - kUp * 0.004f, centre = mount - Vec3(0, 0.035f, 0.04f);
-    const float scale = std::clamp(distance(centre, eye) / 0.65f, 0.45f, 1.2f);
-    const Vec3 angles{0, headingOf(centre - eye) > 180 ? 0 : headingOf(centre - eye) / 2, 0};
-    addTube(draft.whole, {mount, centre + kForward * 0.01f}, 0.007f * scale, 5, inCockpit(kLeather));
+    while (stage > 0.3f && overhead(eye).depth({draft.canopy.top(stage, 0)}) > 0.005f)
+        stage -= 0.01f;
+    // A near mirror is made smaller and drawn towards the driver, to keep it in view.
+    Vec3 mount = draft.canopy.top(stage, 0) - kUp * 0.004f;
+    mount.x = std::min(0.0f, eye.x + (mount.z - eye.z) * 0.55f);
+    const float scale = std::clamp((mount.z - eye.z) / 0.7f, 0.4f, 1.3f);
+    const Vec3 centre = mount - Vec3(0, 0.045f, 0.03f) * scale, angles{0, headingOf(centre - eye) / 2, 0};
+    addTube(draft.whole, {mount, centre + kForward * 0.012f * scale}, 0.007f * scale, 5, inCockpit(kLeather));
     addPad(draft.whole, {centre, Vec3(0.2f, 0.062f, 0.02f) * scale, 0.009f * scale, angles}, inCockpit(kLeather));
     addPicture(draft.whole, {centre - euler(angles) * kForward * (0.011f * scale), euler(angles)},
                Vec2(0.186f, 0.05f) * scale, {{Coat::Mirror}, CarPart::RearMirror}, 0.008f * scale);
@@ -151,6 +176,7 @@ void addInstruments(CarDraft& draft) {
     addCentreScreen(draft, face + Vec3(0, -0.035f, -0.025f));
     addVent(draft, face + Vec3(draft.body.canopyHalfWidth(face.z) - 0.14f, -0.075f, -0.02f));
     addVent(draft, face + Vec3(0.07f, -0.145f, 0));
+    addHeader(draft);
     addRearMirror(draft);
 }
 
@@ -160,14 +186,14 @@ Seating::Seating(const CarShape& shape) {
     const Vec3 eye = shape.interior.eye;
     const BodySurface body(shape);
     floor = shape.interior.floor.value_or(shape.body.sill(eye.z) + 0.06f);
-    dashboard = std::min(eye.z + 0.72f, shape.canopy.cowl - shape.canopy.sweep.x * 0.6f);
-    dashboardTop = std::clamp(body.deckHeight(0, dashboard) + 0.01f, eye.y - 0.36f, eye.y - 0.17f);
+    dashboard = std::min(eye.z + 0.76f, shape.canopy.cowl - shape.canopy.sweep.x * 0.35f);
+    dashboardTop = std::clamp(body.deckHeight(0, dashboard) + 0.01f, eye.y - 0.33f, eye.y - 0.17f);
     hip = {std::min(eye.x, -0.33f), std::max(floor + 0.16f, eye.y - 0.62f), eye.z - 0.1f};
     const float lastSeat = hip.z - 0.5f - 0.85f * float(shape.interior.rows - 1);
     bulkhead = floor > 2 * shape.wheels.radius ? lastSeat - 0.3f * float(shape.interior.rows)
                                                : std::max(lastSeat, shape.wheels.axles.y + body.archRadius());
     dials = {{hip.x, dashboardTop - 0.028f, dashboard - 0.125f}, euler(10, 0, 0)};
-    steeringWheel = {{hip.x, dashboardTop - 0.085f, dashboard - 0.27f}, euler(16, 0, 0)};
+    steeringWheel = {{hip.x, dashboardTop - 0.1f, dashboard - 0.24f}, euler(16, 0, 0)};
 }
 
 void draftInterior(CarDraft& draft) {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "content/cars/car_draft.hpp"
 
 namespace rw::content {
@@ -32,6 +34,10 @@ FaceFilter canvasOf(const Mark& mark) {
     return [&mark](const Face& face) {
         const bool isCanopy = face.look.zone == Zone::Canopy && face.look.finish.coat != Coat::Glass;
         if (!(mark.onCanopy ? isCanopy : isBodywork(face)))
+            return false;
+        // From above, a bumper that juts out is not part of the bonnet.
+        const auto isLow = [](const Corner& c) { return c.chart.z < 0.99f; };
+        if (mark.view.out.y > 0 && face.look.zone == Zone::Flank && std::ranges::any_of(face.corners, isLow))
             return false;
         return std::ranges::any_of(face.corners, [&](const Corner& c) { return dot(c.normal, mark.view.out) > 0.05f; });
     };
@@ -69,6 +75,16 @@ void addLitForm(Faces& lit, Face face, CarPart lamp, float lift) {
     lit.push_back(std::move(face));
 }
 
+/// Bends the normals of a flat lens, so that it mirrors sky and road as a bulging one would.
+void domeLens(std::span<Face> lens) {
+    const Bounds bounds = boundsOf(lens);
+    for (Face& face : lens)
+        for (Corner& corner : face.corners) {
+            const Vec3 away = (corner.position - bounds.centre()) / (bounds.size() + 0.02f);
+            corner.normal = normalized(corner.normal + projectOnPlane(away, corner.normal) + kUp * 0.15f);
+        }
+}
+
 /// Lays marks on the bodywork, each above those that it overlaps.
 class Painter {
 public:
@@ -76,8 +92,11 @@ public:
 
     void lay(const Mark& mark) {
         Faces faces;
-        for (const Outline& outline : mark.outlines)
+        std::vector<std::size_t> ends;
+        for (const Outline& outline : mark.outlines) {
             append(faces, trace(draft_.half, regionOf(draft_, mark, outline), canvasOf(mark)));
+            ends.push_back(faces.size());
+        }
         const float step = layerStep(draft_.grain), lift = step * float(claimLayer(faces));
         for (Face& face : faces) {
             dress(face, mark);
@@ -88,6 +107,9 @@ public:
             if (mark.finish.lamp == CarPart::Tail && draft_.grain != Grain::Rough)
                 addLitForm(laid_, face, CarPart::Brake, step * 0.7f);
         }
+        if (mark.finish.lamp == CarPart::Head)
+            for (std::size_t first = 0; const std::size_t end : ends)
+                domeLens(std::span(faces).first(end).subspan(std::exchange(first, end)));
         append(laid_, std::move(faces));
     }
 
@@ -95,11 +117,7 @@ public:
 
 private:
     int claimLayer(const Faces& faces) {
-        Bounds bounds;
-        for (const Face& face : faces) {
-            bounds.include(face.bounds.min);
-            bounds.include(face.bounds.max);
-        }
+        const Bounds bounds = boundsOf(faces);
         int layer = 1;
         for (const auto& [other, otherLayer] : layers_)
             if (glm::all(glm::lessThan(glm::max(bounds.min, other.min), glm::min(bounds.max, other.max) + 0.001f)))

@@ -17,6 +17,12 @@ struct Placed {
     Vec3 offset;
 };
 
+/// What is low on a flank or faces down sees less of the sky. Darkening it brings out the sculpting in any light.
+float skyShare(const Corner& corner) {
+    return lerp(0.8f, 1, smoothStep(0.1f, 0.7f, corner.position.y)) *
+           lerp(0.68f, 1, smoothStep(-0.45f, 0.2f, corner.normal.y));
+}
+
 class Welder {
 public:
     explicit Welder(std::size_t faceCount) { known_.reserve(faceCount * 2); }
@@ -58,7 +64,7 @@ private:
             const bool flipsPicture = finish.coat == Coat::Mirror && placed.side < 0;
             mesh.positions.push_back(position);
             mesh.normals.push_back(normalized(normal));
-            mesh.colors.push_back(finish.color);
+            mesh.colors.push_back(finish.color.shaded(placed.face->look.zone == Zone::Flank ? skyShare(corner) : 1));
             mesh.uvs.emplace_back(flipsPicture ? 1 - corner.chart.x : corner.chart.x, corner.chart.y);
         }
         return entry->second;
@@ -135,11 +141,7 @@ Hinge hingeOf(const CarDraft& draft, CarPart part, int side) {
 }
 
 std::vector<Faces> splitSignal(Faces faces) {
-    Bounds bounds;
-    for (const Face& face : faces) {
-        bounds.include(face.bounds.min);
-        bounds.include(face.bounds.max);
-    }
+    const Bounds bounds = boundsOf(faces);
     std::vector<Faces> segments;
     for (int i = 1; i < kSignalSegments; ++i) {
         const float x = lerp(bounds.min.x, bounds.max.x, float(i) / kSignalSegments);

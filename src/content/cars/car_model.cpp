@@ -21,6 +21,20 @@ MaterialPtr sharedPaint(Color color) {
                                 [&] { return paintMaterial(color); });
 }
 
+/// A soft glow round the outer end of each lamp, which is what makes it read as lit by day and from afar.
+void addHalos(Object& lamp, CarPart part, const Bounds& lenses) {
+    if (part == CarPart::Daytime)
+        return;
+    const float z = part == CarPart::Head ? lenses.max.z + 0.08f : lenses.min.z - 0.03f;
+    const bool strong = part == CarPart::Brake || part == CarPart::Head;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 at{side * (lenses.max.x - (part == CarPart::Reverse ? 0.06f : 0.16f)), lenses.centre().y, z};
+        auto& halo = lamp.addChild("Halo", at).add<SpriteRenderer>();
+        halo.color = glowOf(part).withAlpha(strong ? 0.6f : 0.35f);
+        halo.size = Vec2(0.8f, 0.45f) * (part == CarPart::Reverse ? 0.5f : 1);
+    }
+}
+
 /// Turns a body's shared meshes into the objects of one model.
 class Assembler {
 public:
@@ -124,6 +138,7 @@ private:
         case Reverse:
             *std::array{&lamps().daytime, &lamps().head, &lamps().tail, &lamps().brake,
                         &lamps().reverse}[int(part) - int(Daytime)] = &object;
+            addHalos(object, part, renderer.mesh->bounds);
             object.hide();
             break;
         default: break;

@@ -8,8 +8,7 @@ using namespace finishes;
 
 constexpr int kStage = CanopySurface::kStage, kFromRail = CanopySurface::kFromRail;
 constexpr float kDoorCardInset = 0.025f; // m, from the foot of the side glass
-constexpr Finish kShelf = matt(Color::hex(0x1b1c1f));
-constexpr Finish kHeadliner = matt(Color::hex(0x55565b));
+constexpr Finish kShelf = matt(Color::hex(0x292a2e));
 
 bool isDeck(const Face& face) {
     return face.look.zone == Zone::Deck;
@@ -222,7 +221,7 @@ void lineCanopy(CarDraft& draft) {
         if (!isCanopyFrame(face))
             continue;
         Face& inner = lining.emplace_back(face);
-        inner.look = {face.look.finish.color == kBlackGloss.color ? kPlastic : kHeadliner, face.look.part};
+        inner.look = {face.look.finish == kBlackGloss ? kPlastic : kHeadliner, face.look.part};
         inner.flip();
     }
     append(draft.half, std::move(lining));

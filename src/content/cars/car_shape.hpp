@@ -48,7 +48,7 @@ struct CanopyShape {
     float pillar = 0.045f;               ///< Half the width of the A pillars and roof rails.
     Vec2 quarter;                        ///< z at which the side glass ends, at its foot and at the roof.
     std::vector<float> posts;            ///< z of the pillars between side windows.
-    Vec2 windscreen{0.04f, 0.9f};        ///< Stages.
+    Vec2 windscreen{0.03f, 0.94f};       ///< Stages.
     Vec3 rearWindow{2.1f, 2.85f, 0.09f}; ///< Stages, and the margin at its sides.
     Finish frame = finishes::kPaint, roof = finishes::kPaint, surround = finishes::kBlackGloss;
 };
@@ -142,7 +142,7 @@ struct CarShape {
     RoofStyle roof = RoofStyle::Fixed;
     std::optional<WingShape> wing;
     std::optional<Finish> roofRails;
-    Vec3 mirror{0.17f, 0.095f, 0.08f}; ///< The size of a side mirror.
+    Vec3 mirror{0.19f, 0.105f, 0.09f}; ///< The size of a side mirror.
     float splitter = 0;                ///< How far it stands out.
     int diffuserFins = 0;              ///< On each side.
     std::vector<Vec4> exhausts;        ///< x, height and the two radii.

@@ -45,7 +45,8 @@ void cutArch(CarDraft& draft, float axle) {
     });
     if (draft.isFine())
         for (const Edge& edge : arch.rim)
-            addArchLip(draft, edge, hub);
+            if (edge.from.position.y + edge.to.position.y > 2 * (draft.shape.body.sill(axle) + 0.09f))
+                addArchLip(draft, edge, hub);
 
     // The well is a fan from the arch to a point behind the wheel, which keeps it under a low bonnet.
     const float sill = draft.shape.body.sill(axle);
@@ -62,6 +63,11 @@ void cutArch(CarDraft& draft, float axle) {
         const Vec3 a = onFlank(clamped(outline[i])), b = onFlank(clamped(outline[i + 1]));
         addFlat(draft.half, {a, b, onWall(b), onWall(a)}, (hub - a) * Vec3(0, 1, 1), {kShadow});
         addFlat(draft.half, {onWall(a), onWall(b), {wall, sill, axle}}, kRight, {kShadow});
+        // A front well bulges into the footwell.
+        if (draft.isFine() && axle == draft.shape.wheels.axles.x && a.z < axle) {
+            addFlat(draft.half, {a, b, onWall(b), onWall(a)}, (a - hub) * Vec3(0, 1, 1), {kPlastic});
+            addFlat(draft.half, {onWall(a), onWall(b), {wall, sill, axle}}, -kRight, {kPlastic});
+        }
     }
 }
 
@@ -100,9 +106,20 @@ Region sideGlass(const CanopyShape& canopy, float footHeight, float margin) {
             above(ahead, dot(ahead, Vec3(0, footHeight, canopy.quarter.x)) + margin)};
 }
 
-Region endGlass(Vec2 stages, float fromRail, float margin) {
-    return {chartAbove(kStage, stages.x + margin * 1.5f), chartBelow(kStage, stages.y - margin * 1.5f),
-            chartAbove(kFromRail, fromRail + margin)};
+/// Between two stages and inside the rails, with its corners rounded off.
+Region endGlass(Vec2 stages, float fromRail, float margin, float radius = 0) {
+    Region region{chartAbove(kStage, stages.x + margin), chartBelow(kStage, stages.y - margin),
+                  chartAbove(kFromRail, fromRail + margin)};
+    if (radius == 0)
+        return region;
+    for (const float end : {1.0f, -1.0f}) {
+        const Vec2 centre{end > 0 ? stages.x + radius : stages.y - radius, fromRail + radius};
+        for (const float angle : {30.0f, 60.0f}) {
+            const Vec2 inward{end * std::cos(radians(angle)), std::sin(radians(angle))};
+            region.within({.chart = Vec3(inward, 0), .offset = radius - margin - dot(inward, centre)});
+        }
+    }
+    return region;
 }
 
 void glaze(CarDraft& draft) {
@@ -110,28 +127,29 @@ void glaze(CarDraft& draft) {
     const float footHeight = draft.shape.body.belt(canopy.quarter.x);
     const bool hasRearWindow = canopy.rearWindow.y > canopy.rearWindow.x;
     const Vec2 roofStages{canopy.windscreen.y, hasRearWindow ? canopy.rearWindow.x : 2};
-    if (canopy.roof.coat != canopy.frame.coat)
+    if (canopy.roof != canopy.frame)
         refinish(draft, endGlass(roofStages, canopy.pillar, 0), canopy.roof);
     if (draft.shape.roof == RoofStyle::Folding)
         refinish(draft, {chartAbove(kStage, 1.03f)}, canopy.roof);
 
     const Finish& glass = draft.isFine() ? kGlass : kDarkGlass;
+    const float radius = draft.isFine() ? std::min(canopy.blend * 0.35f, 0.08f) : 0;
     const auto pane = [&](const Finish& surround, const std::function<Region(float margin)>& region) {
         if (draft.isFine())
             refinish(draft, region(0), surround);
         refinish(draft, region(draft.isFine() ? 0.016f : 0), glass);
     };
-    pane(kBlackGloss, [&](float margin) { return endGlass(canopy.windscreen, canopy.pillar * 0.6f, margin); });
+    pane(kBlackGloss, [&](float margin) { return endGlass(canopy.windscreen, canopy.pillar * 0.6f, margin, radius); });
     if (hasRearWindow)
-        pane(kBlackGloss, [&](float margin) { return endGlass(canopy.rearWindow, canopy.rearWindow.z, margin); });
+        pane(kBlackGloss,
+             [&](float margin) { return endGlass(canopy.rearWindow, canopy.rearWindow.z, margin, radius); });
     pane(canopy.surround, [&](float margin) { return sideGlass(canopy, footHeight, margin); });
 
     for (const float z : canopy.posts) {
         const Region band{above({0, 0.12f, 1}, z + 0.12f * footHeight - 0.04f),
                           below({0, 0.12f, 1}, z + 0.12f * footHeight + 0.04f), chartBelow(kFromRail, 0)};
         Faces post = cutOut(draft.half, band, [&](const Face& face) {
-                         return face.look.zone == Zone::Canopy && face.look.finish.color == glass.color &&
-                                face.look.finish.coat == glass.coat;
+                         return face.look.zone == Zone::Canopy && face.look.finish == glass;
                      }).faces;
         for (Face& face : post)
             face.look.finish = kBlackGloss;

@@ -5,7 +5,9 @@
 namespace rw::content {
 namespace {
 
-constexpr float kStep = 4e-4f; // Of a parameter, for derivatives and for the two rows of a crease.
+constexpr float kStep = 4e-4f; // Of a parameter, for derivatives.
+
+constexpr float kShoulderReach = 1.6f; // How far a shoulder runs into the deck, for each metre that it rises.
 
 int byGrain(Grain grain, int fine, int coarse, int rough) {
     return grain == Grain::Fine ? fine : grain == Grain::Coarse ? coarse : rough;
@@ -68,7 +70,9 @@ float BodySurface::canopyHalfWidth(float z) const {
     const float back = inverseLerp(canopy.header.x, canopy.foot, z);
     // It follows the body's waist, but not its hips.
     const float waist = body_.halfWidth((canopy.header.x + canopy.roofEnd.x) / 2);
-    return std::min(waist, body_.halfWidth(z)) - canopy.ledge - canopy.taper * back * back;
+    // It must stand on the deck, not on the shoulder.
+    const float ledge = std::max(canopy.ledge, body_.section(1) + body_.shoulder * kShoulderReach - 0.015f);
+    return std::min(waist, body_.halfWidth(z)) - ledge - canopy.taper * back * back;
 }
 
 Vec2 BodySurface::plan(float station, Vec3 setBack) const {
@@ -106,7 +110,7 @@ Vec3 BodySurface::point(float station, float level) const {
         const float x = at.x + wallTop.x - rim.x;
         return Vec3(x, deckHeight(x, at.y), at.y);
     };
-    return bezier(wallTop, onDeck(body_.shoulder * 0.45f), onDeck(body_.shoulder * 1.6f), level - 1);
+    return bezier(wallTop, onDeck(body_.shoulder * 0.45f), onDeck(body_.shoulder * kShoulderReach), level - 1);
 }
 
 Corner BodySurface::deckCorner(float x, float z) const {
@@ -143,9 +147,9 @@ std::vector<float> BodySurface::levels(Grain grain) const {
     std::ranges::sort(creases);
     std::vector<float> list{0};
     for (const float crease : creases) {
-        extendTo(list, crease - kStep, int(std::ceil((crease - list.back()) / 0.16f)));
+        extendTo(list, crease, int(std::ceil((crease - list.back()) / 0.15f)));
         if (crease < 1)
-            list.push_back(crease + kStep);
+            list.push_back(list.back());
     }
     list.insert(list.end(), {1.5f, 2});
     return list;
@@ -168,8 +172,14 @@ Faces BodySurface::mesh(Grain grain) const {
     const auto surface = [this](float station, float level) { return point(station, level); };
     std::vector<Corner> wall, deck;
     for (const float station : stations(grain)) {
-        for (const float level : wallLevels)
-            wall.push_back({point(station, level), normalOf(surface, station, level), Vec3(-1)});
+        for (std::size_t i = 0; i < wallLevels.size(); ++i) {
+            // The two rows of a crease share a place, and each takes its normal from its own side.
+            const float level = wallLevels[i];
+            const bool belowCrease = i + 1 < wallLevels.size() && wallLevels[i + 1] == level;
+            const bool aboveCrease = i > 0 && wallLevels[i - 1] == level;
+            const float side = float(aboveCrease) - float(belowCrease);
+            wall.push_back({point(station, level), normalOf(surface, station, level + side * kStep), {0, 0, level}});
+        }
         const Vec3 rim = wall.back().position;
         // The deck is a regular grid that the rim trims, so its lines run straight to the nose and the tail.
         for (const float share : shares)

@@ -26,7 +26,8 @@ public:
     /// Levels: 0 to 1 climbs the wall, and 2 ends the shoulder.
     Vec3 point(float station, float level) const;
 
-    /// A deck face's chart holds how far inside the glasshouse it lies: from the side, the front and the back.
+    /// A flank face's chart holds its level, in z. A deck face's chart holds how far inside the glasshouse it lies:
+    /// from the side, the front and the back.
     Faces mesh(Grain grain) const;
 
 private:

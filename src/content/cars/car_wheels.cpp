@@ -6,7 +6,7 @@ namespace {
 
 using namespace finishes;
 
-constexpr Finish kRubber = matt(Color::hex(0x1e1f22));
+constexpr Finish kRubber = matt(Color::hex(0x26272a));
 constexpr float kHubRadius = 0.06f; // m
 
 /// Lathes turn about z, wheels about x.
@@ -52,7 +52,7 @@ void addSpokes(Faces& faces, const WheelShape& wheel, Grain grain) {
 }
 
 void addFineWheel(Faces& faces, const WheelShape& wheel) {
-    constexpr int kSides = 26;
+    constexpr int kSides = 32;
     const Mat4 frame = axleFrame();
     const float side = wheel.width / 2, tread = wheel.radius, rim = tread * wheel.rim;
     addLathe(faces, frame,

@@ -202,6 +202,15 @@ std::optional<Vec3> probe(const Faces& faces, const View& view, Vec2 point, cons
     return outermost;
 }
 
+Bounds boundsOf(std::span<const Face> faces) {
+    Bounds bounds;
+    for (const Face& face : faces) {
+        bounds.include(face.bounds.min);
+        bounds.include(face.bounds.max);
+    }
+    return bounds;
+}
+
 void append(Faces& faces, Faces more) {
     faces.insert(faces.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }

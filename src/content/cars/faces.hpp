@@ -115,6 +115,7 @@ Faces trace(const Faces& faces, const Region& region, const FaceFilter& filter);
 /// The outermost point of the faces behind a point of a view.
 std::optional<Vec3> probe(const Faces& faces, const View& view, Vec2 point, const FaceFilter& filter);
 
+Bounds boundsOf(std::span<const Face> faces);
 void append(Faces& faces, Faces more);
 /// A flat face, seen from the side that `towards` points to.
 void addFlat(Faces& faces, std::initializer_list<Vec3> points, Vec3 towards, const Look& look);

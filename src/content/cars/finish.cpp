@@ -26,11 +26,11 @@ constexpr std::pair<std::string_view, Finish> kNamed[] = {
     {"smoked", {Coat::Gloss, Color::hex(0x3a070c)}},
     {"reflector", {Coat::Gloss, Color::hex(0xa8121a)}},
     {"daytime", {Coat::Gloss, Color::hex(0xf4f8ff), CarPart::Daytime}},
-    {"head", {Coat::Gloss, Color::hex(0xc3d3e4), CarPart::Head}},
-    {"tail", {Coat::Gloss, Color::hex(0xe0141f), CarPart::Tail}},
-    {"brake", {Coat::Gloss, Color::hex(0x9c0d16), CarPart::Brake}},
+    {"head", {Coat::Metal, Color::hex(0xf0f6ff), CarPart::Head}},
+    {"tail", {Coat::Gloss, Color::hex(0xbc101b), CarPart::Tail}},
+    {"brake", {Coat::Gloss, Color::hex(0x860b13), CarPart::Brake}},
     {"reverse", {Coat::Gloss, Color::hex(0xc9ccd2), CarPart::Reverse}},
-    {"signal", {Coat::Gloss, Color::hex(0xc9741a), CarPart::FrontSignal}},
+    {"signal", {Coat::Gloss, Color::hex(0xa85a14), CarPart::FrontSignal}},
 };
 
 Bitmap paintHoneycomb() {
@@ -41,7 +41,7 @@ Bitmap paintHoneycomb() {
             return std::max(d.x, 0.5f * d.x + 0.866f * d.y);
         };
         const float edge = std::min(fromCentre(uv), fromCentre(uv + 0.5f));
-        return lerp(Color::hex(0x030304), Color::hex(0x3b3d42), smoothStep(0.36f, 0.44f, edge));
+        return lerp(Color::hex(0x030304), Color::hex(0x303237), smoothStep(0.36f, 0.44f, edge));
     });
 }
 
@@ -75,12 +75,12 @@ Bitmap paintDials() {
 
 Material describe(Coat coat) {
     switch (coat) {
-    case Coat::Paint: return {.name = "BodyPaint", .shading = Shading::Paint, .smoothness = 0.7f, .metallic = 0.25f};
+    case Coat::Paint: return {.name = "BodyPaint", .shading = Shading::Paint, .smoothness = 0.7f, .metallic = 0.55f};
     case Coat::Matt: return {.name = "CarTrim", .smoothness = 0.2f};
     case Coat::Gloss: return {.name = "CarGloss", .smoothness = 0.85f};
     case Coat::Metal: return {.name = "CarMetal", .smoothness = 0.7f, .metallic = 0.7f};
     case Coat::Grille:
-        return {.name = "CarGrille", .texture = cachedTexture("cars/grille", paintHoneycomb), .textureScale = {18, 16}};
+        return {.name = "CarGrille", .texture = cachedTexture("cars/grille", paintHoneycomb), .textureScale = {22, 18}};
     case Coat::Glass:
         return {.name = "CarGlass",
                 .shading = Shading::Glass,

@@ -43,6 +43,8 @@ struct Finish {
     Color color = kWhite;
     /// For a lens: the lamp that lights it.
     std::optional<CarPart> lamp;
+
+    bool operator==(const Finish&) const = default;
 };
 
 namespace finishes {
@@ -58,6 +60,7 @@ inline constexpr Finish kDarkGlass{Coat::Gloss, Color::hex(0x18222c)};
 constexpr Finish matt(Color color) {
     return {Coat::Matt, color};
 }
+inline constexpr Finish kHeadliner = matt(Color::hex(0x84868d));
 } // namespace finishes
 
 /// The finish that the shape records call by this name.

@@ -24,7 +24,7 @@ bool isWarped(const std::vector<Corner>& quad) {
 } // namespace
 
 void addGrid(Faces& faces, std::span<const Corner> grid, std::size_t columns, const Look& look) {
-    constexpr float kSamePlace = 0.0012f; // m; wider than the gap between the two rows of a crease
+    constexpr float kSamePlace = 1e-5f; // m
     for (std::size_t i = 0; i + columns + 1 < grid.size(); ++i) {
         if (i % columns == columns - 1)
             continue;
