@@ -137,8 +137,7 @@ TEST(EngineSound, TheTrafficTwinsFollowTheCarThatTheyAreGiven) {
         content::addTrafficMotorSound(car);
     });
     game.getReady();
-    game.key(Key::A, true);
-    game.timeUntil([&] { return game.speed() > 60; });
+    game.drive(15, 70);
     EXPECT_GE(game.the<EngineSoundAI>().currentGear, 2);
     EXPECT_GT(game.the<ElectricMotorSound>().currentSpeed, 60);
 }

@@ -123,8 +123,10 @@ Object& addTrafficEngineSound(Object& car, const TrafficEngine& settings) {
 Object& addTrafficMotorSound(DrivenCar& car, Ref<ui::Control> accelerator) {
     Object& object = car.object().addChild("EngineSound");
     addElectricMotor(object, kTrafficEngine);
-    object.add<Quendal::DemoControllerAI>().carSimulatorAI =
-        addSimulator<Quendal::CarSimulatorSampleAI>(object, car, accelerator, kMotorLead);
+    auto& simulator = addSimulator<Quendal::CarSimulatorSampleAI>(object, car, accelerator, kMotorLead);
+    // Below zero it would wait for an accelerator, which a car that drives itself never presses.
+    simulator.decelerationSpeed = 0;
+    object.add<Quendal::DemoControllerAI>().carSimulatorAI = simulator;
     return object;
 }
 

@@ -46,7 +46,7 @@ void trailingCamera(const Stage& stage) {
 }
 
 void roadsideCamera(const Stage& stage) {
-    const TestCar car = addTestCar(stage, CarSlot::Scarlet, stage.grounds.start);
+    const TestCar car = addTestCar(stage, CarSlot::Pulse, stage.grounds.start);
     addSkidmarks(car);
     addRoadsideCamera<Vantor_FixedCamera, Vantor_CameraT>(stage, car).maximumFOV = 45;
 }

@@ -63,7 +63,10 @@ TestCar addTestCar(const Stage& stage, CarSlot slot, const Pose& ground) {
     fittings.brakeLamps = model.lamps.brake;
     fittings.reverseLamps = model.lamps.reverse;
 
-    addTrafficEngineSound(car, {.voice = slot, .wheels = {wheels.begin(), wheels.end()}});
+    if (isElectric(slot))
+        addTrafficMotorSound(script);
+    else
+        addTrafficEngineSound(car, {.voice = slot, .wheels = {wheels.begin(), wheels.end()}});
     return {car, script, drive, slot, wheels};
 }
 
