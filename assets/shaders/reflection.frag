@@ -34,8 +34,9 @@ vec3 studio(vec3 direction) {
 }
 
 vec3 outdoors(vec3 direction) {
-    // The real sky is far brighter than a screen can show it, most of all low down.
-    vec3 sky = toLinear(skyColor(direction)) * (1.5 + 1.3 * pow(1.0 - abs(direction.y), 3.0));
+    // The real sky is far brighter than a screen can show it, most of all where it is pale.
+    vec3 sky = toLinear(skyColor(direction));
+    sky *= 0.9 + 3.0 * sky.r;
     vec3 daylight = uSkyLight + uSunLight * max(uToSun.y, 0.0);
     vec3 ground = daylight * mix(vec3(0.3, 0.3, 0.28), vec3(0.1), smoothstep(0.0, 0.45, -direction.y));
     vec3 scenery = daylight * vec3(0.07, 0.1, 0.09);

@@ -92,7 +92,9 @@ vec3 glossy(vec3 albedo, inout float alpha, vec3 diffuse, vec3 sun, vec3 glint, 
     vec3 base = albedo * (diffuse * mix(1.0, 0.5 + 0.55 * facing, 0.45 + 0.55 * metallic) +
                           (sun * lobe(aligned, 5.0) + min(around, 2.0) * 0.25) * (0.2 + 0.55 * metallic));
     float coat = 0.045 + 0.5 * fresnel;
-    return base * (1.0 - coat) + around * coat + sun * (lobe(aligned, 900.0) * 5.0) + glint;
+    // The reflection takes a little of the pigment's hue, or the blue sky would turn a red bonnet pink.
+    vec3 hue = (albedo + 0.05) / (max(albedo.r, max(albedo.g, albedo.b)) + 0.05);
+    return base * (1.0 - coat) + around * (0.55 + 0.45 * hue) * coat + sun * (lobe(aligned, 900.0) * 5.0) + glint;
 #elif defined(GLASS)
     // From behind, as a driver sees a windscreen, glass hardly mirrors.
     float coat = (0.085 + 0.6 * fresnel) * (gl_FrontFacing ? 1.0 : 0.1);

@@ -15,8 +15,8 @@ struct Quality {
     bool smoothEdges = false;
     bool floorReflections = false;
 
-    /// A GPU multisamples almost for free, so it does so from the default level on.
-    static Quality ofLevel(int level, bool hasGpu);
+    /// With `timeToSpare`, the default level multisamples too.
+    static Quality ofLevel(int level, bool timeToSpare);
 };
 
 } // namespace rw

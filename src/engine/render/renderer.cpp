@@ -52,7 +52,10 @@ public:
 
 private:
     void drawWorld(Scene& scene, const Display& display) {
-        Quality quality = Quality::ofLevel(display.qualityLevel, device_.capabilities.hasGpu);
+        // A GPU multisamples almost for free. In software only a studio, with little in it, can afford to.
+        const bool isStudio = scene.shared<Environment>().sky == Environment::Sky::Studio;
+        Quality quality = Quality::ofLevel(display.qualityLevel, device_.capabilities.hasGpu || isStudio);
+        quality.softShadows |= device_.capabilities.hasGpu;
         quality.samples = std::min(quality.samples, device_.capabilities.maxSamples);
         const Int2 size = worldSizeOf(display);
         chooseCameras(scene);
