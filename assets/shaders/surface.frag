@@ -66,8 +66,10 @@ float lobe(float aligned, float tightness) {
 vec3 surroundings(vec3 mirrored, float roughness) {
 #if defined(FLOOR)
     vec2 uv = gl_FragCoord.xy * uPixelSize;
-    vec2 spread = uPixelSize * vec2(1.0, 2.0);
-    return toLinear((texture(uFloorImage, uv + spread).rgb + texture(uFloorImage, uv - spread).rgb) * 0.5);
+    // A polished floor smears its image, mostly towards the viewer.
+    vec2 a = uPixelSize * vec2(0.7, 3.0), b = uPixelSize * vec2(-2.0, 1.0);
+    return toLinear((texture(uFloorImage, uv + a).rgb + texture(uFloorImage, uv - a).rgb +
+                     texture(uFloorImage, uv + b).rgb + texture(uFloorImage, uv - b).rgb) * 0.25);
 #elif defined(WATER)
     // Open water mirrors only the sky, and not the scenery that the map holds.
     float low = 1.0 - abs(mirrored.y);
@@ -88,6 +90,8 @@ vec3 glossy(vec3 albedo, inout float alpha, vec3 diffuse, vec3 sun, vec3 glint, 
     float aligned = min(dot(mirrored, uToSun), 1.0);
     vec3 around = surroundings(mirrored, 1.0 - smoothness);
 #if defined(PAINT)
+    // A white car would otherwise burn out in the sun and lose its shape.
+    albedo *= 1.0 - 0.32 * min(albedo.r, min(albedo.g, albedo.b));
     // The pigment deepens towards the outline, and metal flakes spread a sheen in its own colour.
     vec3 base = albedo * (diffuse * mix(1.0, 0.5 + 0.55 * facing, 0.45 + 0.55 * metallic) +
                           (sun * lobe(aligned, 5.0) + min(around, 2.0) * 0.25) * (0.2 + 0.55 * metallic));
