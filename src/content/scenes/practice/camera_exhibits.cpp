@@ -9,7 +9,7 @@ namespace {
 
 template <class Stand, class Lens>
 RoadsideCamera& addRoadsideCamera(const Stage& stage, const TestCar& car) {
-    Object& object = stage.root.addChild("RoadsideCamera", car.object.toWorldPoint({-4, 0.6f, 14}));
+    Object& object = stage.root.addChild("RoadsideCamera", car.object.toWorldPoint({-7, 0.8f, 24}));
     auto& lens = object.addChild("Lens").add<Lens>();
     lens.pivot = lens.object().addChild("Pivot");
     lens.thisCam = addViewCamera(lens.pivot->addChild("Camera"));
