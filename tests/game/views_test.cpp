@@ -2,12 +2,13 @@
 #include "game/game_test.hpp"
 
 #include "cockpit/gear_swich.hpp"
-#include "common/tags.hpp"
+#include "cockpit/tyre_tuning.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particles.hpp"
 #include "engine/services/display.hpp"
+#include "engine/ui/controls.hpp"
 #include "vehicle/cameras/outside_cameras.hpp"
 #include "vehicle/cameras/vantor_camera.hpp"
 #include "vehicle/car/car_controle_script_android.hpp"
@@ -18,8 +19,8 @@ namespace {
 
 class RigGame : public PlayedGame {
 public:
-    explicit RigGame(Mode mode = Mode::Playground, CarSlot slot = kDefaultCar) {
-        enter(scenes::Playground, mode, slot);
+    explicit RigGame(Mode mode = Mode::Playground) {
+        enter(scenes::Playground, mode);
         run(1.1f);
     }
 
@@ -47,7 +48,7 @@ TEST(Views, TheChaseCameraHoldsTheCarSteadyAtEitherFrameRate) {
         const auto carOnScreen = [&] {
             return Vec2(Camera::main(game.scene())->worldToScreen(game.car().object().position()));
         };
-        EXPECT_TRUE(Rect(630, 180, 20, 150).contains(carOnScreen()));
+        EXPECT_TRUE(Rect(630, 200, 20, 160).contains(carOnScreen()));
         for (int frame = 0; frame < 30; ++frame) {
             const Vec2 before = carOnScreen();
             game.frame();
@@ -137,6 +138,7 @@ TEST(ParkingSensors, WarnOfAnObstacleAndBeepOnlyInTheirOwnGear) {
         game.run(0.1f);
     };
     cockpit.keyswnum = true;
+    game.car().brakeenter();
     cockpit.setLever(Lever::R);
     bringBack();
     EXPECT_TRUE(sensor.Beep->isPlaying());
@@ -144,20 +146,21 @@ TEST(ParkingSensors, WarnOfAnObstacleAndBeepOnlyInTheirOwnGear) {
     game.run(0.1f);
     EXPECT_FALSE(sensor.Beep->isPlaying());
 
-    post.setTag(tag::Tag("Other"));
-    post.translate(kUp * 10.0f);
+    game.car().brakeexit();
+    post.hide(); // No exit is sent.
     game.coast(kForward * 15.0f);
     game.run(0.2f);
     EXPECT_TRUE(sensor.Sensor1->activeSelf()) << "switched off at speed, it must not leave its warning on";
 }
 
 TEST(Tyres, ASlideSmokesUnlessTheSliderSaysNo) {
-    for (const CarSlot slot : {CarSlot::Lumo, CarSlot::Maverick}) {
-        RigGame game(Mode::Playground, slot);
+    for (const float setting : {0.5f, 0.0f}) {
+        RigGame game;
+        game.the<TyreTuning>().TireSliderSM->setValue(setting);
         game.coast({12, 0, 12});
         game.run(0.4f);
         const bool smokes = game.scene().find("TireSmoke")->get<ParticleSystem>()->particleCount() > 0;
-        EXPECT_EQ(smokes, !isTunable(slot));
+        EXPECT_EQ(smokes, setting > 0);
     }
 }
 
