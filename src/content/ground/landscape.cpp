@@ -129,6 +129,32 @@ Color grassColor(Vec2 point) {
     return lerp(Color::hex(0x659f48), Color::hex(0xa3bd5a), dryness);
 }
 
+void addHill(Scenery& scenery, Vec3 centre, float radius, float height) {
+    constexpr int kSides = 22, kRings = 7;
+    constexpr float kGroundPerTree = 330; // m²
+    const auto surfaceAt = [&](float heading, float share) {
+        const Vec3 point = centre + bearing(heading) * (radius * share);
+        const float rise = (1 - smoothStep(0, 1, share)) * (0.6f + 0.8f * noiseAt(inPlan(point), 60));
+        return point + kUp * (height * rise - 2 * kLawnDepth);
+    };
+    MeshBuilder mesh;
+    mesh.part(surface::Grass).grid(kSides + 1, kRings + 1, [&](int side, int ring) {
+        const Vec3 point = surfaceAt(-360.0f * float(side % kSides) / kSides, 1 - float(ring) / kRings);
+        return MeshBuilder::GridPoint{.position = point, .color = grassColor(inPlan(point))};
+    });
+    scenery.add(mesh, Role::Backdrop);
+    scenery.addSolid(mesh);
+    scenery.cover(Path::circle(centre, radius * 0.95f).outline());
+
+    Random& random = scenery.random();
+    for (int left = int(kPi * radius * radius / kGroundPerTree); left > 0; --left) {
+        const float heading = random.range(0, 360);
+        const Vec3 foot = surfaceAt(heading, std::sqrt(random.range(0, 0.85f)));
+        const Tree kind = noiseAt(inPlan(foot), 45) > 0.5f ? Tree::Pine : random.chance(0.2f) ? Tree::Maple : Tree::Oak;
+        plantTree(scenery, kind, foot - kUp * 0.5f, 1.3f);
+    }
+}
+
 void addLandscape(Scenery& scenery, const Landscape& land) {
     addTerrain(scenery, land);
     addWoods(scenery, land);

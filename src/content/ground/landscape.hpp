@@ -25,6 +25,9 @@ struct Landscape {
 /// Call it after all paving, since it leaves out the grass that would be hidden.
 void addLandscape(Scenery& scenery, const Landscape& land);
 
+/// A wooded hill on the site itself, solid, for maps whose cameras do not see as far as the hills around it.
+void addHill(Scenery& scenery, Vec3 centre, float radius, float height);
+
 /// Lush in some places and dry in others.
 Color grassColor(Vec2 point);
 

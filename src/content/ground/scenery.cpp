@@ -42,18 +42,14 @@ Scenery::Scenery(Scene& scene, bool night)
       planting_(scene.addObject("Planting")), backdrop_(scene.addObject("Backdrop")),
       obstacles_(scene.addObject("Obstacles")) {}
 
-Object& Scenery::addHolder(Role role, const Spot& spot) {
-    Object& root = role == Role::Planting ? planting_ : role == Role::Backdrop ? backdrop_ : built_;
-    return root.addChild("Piece", spot.position, spot.pose().rotation);
-}
-
 void Scenery::add(const MeshBuilder& mesh, Role role, const Spot& spot) {
     if (!mesh.empty())
         place({mesh.share(), role}, spot);
 }
 
 void Scenery::place(const Prop& prop, const Spot& spot, float scale) {
-    Object& holder = addHolder(prop.role, spot);
+    Object& root = prop.role == Role::Planting ? planting_ : prop.role == Role::Backdrop ? backdrop_ : built_;
+    Object& holder = root.addChild("Piece", spot.position, spot.pose().rotation);
     holder.setLocalScale(Vec3(scale));
     auto& renderer = holder.add<MeshRenderer>(prop.mesh, materials_);
     renderer.detailLevels = prop.detailLevels;

@@ -53,8 +53,6 @@ public:
     /// Adds a mesh whose parts are Surfaces.
     void add(const MeshBuilder& mesh, Role role, const Spot& spot = {});
     void place(const Prop& prop, const Spot& spot, float scale = 1);
-    /// An empty object, for a model with its own materials that is to be merged with the rest.
-    Object& addHolder(Role role, const Spot& spot);
 
     /// An unseen box that stands on `base`.
     void addObstacle(const Spot& base, Vec3 size);

@@ -195,6 +195,7 @@ constexpr Maker kMakers[] = {
     {"trees", makeTrees},
     {"grove",
      [](Site& s, const PlanItem& i) { plantGrove(s.scenery, i.path().outline(), treesOf(i), i.get("every", 14.0f)); }},
+    {"hill", [](Site& s, const PlanItem& i) { addHill(s.scenery, i.spot().position, sizeOf(i).x, sizeOf(i).y); }},
     {"sign", makeSign},
     {"arch", [](Site& s, const PlanItem& i) { addArch(s.scenery, i.spot(), i.get("span", 16.0f), i.colors("color")); }},
     {"building", makeBuilding},
