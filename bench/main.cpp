@@ -28,6 +28,8 @@ const Row kRows[] = {
          driver.key(Key::Up, true);
          driver.key(Key::Left, true);
      }},
+    {"Parking", scenes::Parking, Mode::Parking},
+    {"Playground", scenes::Playground, Mode::Playground},
 };
 
 constexpr float kDrawnSeconds = 2;
