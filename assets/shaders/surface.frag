@@ -91,7 +91,7 @@ vec3 glossy(vec3 albedo, inout float alpha, vec3 diffuse, vec3 sun, vec3 glint, 
     vec3 around = surroundings(mirrored, 1.0 - smoothness);
 #if defined(PAINT)
     // A white car would otherwise burn out in the sun and lose its shape.
-    albedo *= 1.0 - 0.32 * min(albedo.r, min(albedo.g, albedo.b));
+    albedo *= 1.0 - 0.22 * min(albedo.r, min(albedo.g, albedo.b));
     // The pigment deepens towards the outline, and metal flakes spread a sheen in its own colour.
     vec3 base = albedo * (diffuse * mix(1.0, 0.5 + 0.55 * facing, 0.45 + 0.55 * metallic) +
                           (sun * lobe(aligned, 5.0) + min(around, 2.0) * 0.25) * (0.2 + 0.55 * metallic));
