@@ -54,7 +54,7 @@ void Framebuffer::reshape(Kind kind, Int2 size, int samples) {
 
     framebuffer_ = boundFramebuffer();
     texture_ = attachedTexture(kind == Kind::Shadow, size);
-    const Vec4 clear(0);
+    const Vec4 clear(0.35f, 0.38f, 0.42f, 1);
     if (kind != Kind::Shadow)
         glClearBufferfv(GL_COLOR, 0, &clear.x);
     if (samples > 0) {

@@ -14,7 +14,7 @@ public:
         Shadow, ///< Depth alone, read by comparing.
     };
 
-    /// Makes it anew, cleared, unless it already has this shape.
+    /// Makes it anew, grey, unless it already has this shape.
     void reshape(Kind kind, Int2 size, int samples = 0);
     /// For drawing, with the viewport over all of it.
     void bind() const;

@@ -15,6 +15,15 @@ constexpr float kSecondaryDetail = 0.5f;
 /// Animated shaders see the time wrap, after so long that nobody notices, before a float gets too coarse.
 constexpr double kTimePeriod = 10'000; // s
 
+/// How far ahead the fine shadow map reaches, in metres.
+float shadowReach(const Display& display, const Environment& environment, const Quality& quality) {
+    // In thick air or a small room, the map's texels are better spent close by.
+    const float usual = std::min(quality.shadowDistance, environment.fogEnd * 0.35f);
+    const float wanted = display.shadowDistance.value_or(usual);
+    // Much less would leave the next car without a shadow, and much more would blur those at hand.
+    return wanted > 0 ? std::clamp(wanted, usual * 0.7f, usual * 2) : 0;
+}
+
 } // namespace
 
 WorldPass::WorldPass(Device& device, QuadPass& quads) : device_(device), quads_(quads) {}
@@ -37,9 +46,7 @@ void WorldPass::beginFrame(Scene& scene, const Quality& quality) {
 }
 
 void WorldPass::prepareMainView(const View& view) {
-    // In thick air or a small room, the map's texels are better spent close by.
-    const float reach = scene_->game().display().shadowDistance.value_or(
-        std::min({quality_.shadowDistance, environment_.fogEnd * 0.35f, view.camera->farClip}));
+    const float reach = shadowReach(scene_->game().display(), environment_, quality_);
     if (quality_.shadowMapSize > 0 && reach > 0 && environment_.sunIntensity > 0)
         shadows_.draw(view, daylight_.toSun, quality_, reach);
 
