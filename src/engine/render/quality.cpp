@@ -10,7 +10,7 @@ Quality Quality::ofLevel(int level, bool timeToSpare) {
     // clang-format off
     static constexpr std::array<Quality, Display::kQualityLevels> kLevels{{
         // shadow map, distance, far map, soft, lamps, detail, samples, smooth edges, floor reflections
-        {   0,   0,    0, false,  2, 0.6f, 0, false, false},
+        {   0,   0,    0, false,  2, 0.5f, 0, false, false},
         {1024,  35,    0, false,  4, 0.8f, 0, false, true},
         {1536,  36, 2048, false,  6, 1.0f, 0, true,  true},
         {2048,  55, 2048, true,   8, 1.4f, 4, true,  true},

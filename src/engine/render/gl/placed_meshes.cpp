@@ -5,13 +5,13 @@
 namespace rw::gl {
 namespace {
 
-/// Anything smaller than this is left out.
-constexpr float kLeastPixels = 1.5f;
+/// Anything smaller than this is left out; views of less detail leave out more.
+constexpr float kLeastPixels = 2;
 
 } // namespace
 
 const MeshPtr* PlacedMesh::meshFor(const View& view) const {
-    if (!view.camera->layers.has(layer) || view.pixelsAcross(bounds) < kLeastPixels)
+    if (!view.camera->layers.has(layer) || view.pixelsAcross(bounds) < kLeastPixels * view.distanceScale)
         return nullptr;
     const float distance = view.detailDistance(bounds);
     const MeshPtr& mesh = renderer->meshAt(distance);

@@ -12,6 +12,8 @@ namespace {
 
 /// Of the quality's detail, for mirrors and floors.
 constexpr float kSecondaryDetail = 0.5f;
+/// Distant shadows of the moon would not be seen, and the lamps need the time.
+constexpr float kLeastSunForFarShadows = 0.25f;
 /// Animated shaders see the time wrap, after so long that nobody notices, before a float gets too coarse.
 constexpr double kTimePeriod = 10'000; // s
 
@@ -38,6 +40,8 @@ void WorldPass::beginFrame(Scene& scene, const Quality& quality) {
     environment_ = scene.shared<Environment>();
     daylight_ = Daylight(environment_);
     quality_ = quality;
+    if (environment_.sunIntensity < kLeastSunForFarShadows)
+        quality_.farShadowMapSize = 0;
     hasFloorImage_ = false;
     shadows_.switchOff();
     meshes_.gather(scene, device_.resources);
