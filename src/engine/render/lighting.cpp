@@ -39,7 +39,7 @@ Environment Environment::studio() {
             .sunColor = kWhite,
             .sunIntensity = 0.75f,
             .skyAmbient = Color::hex(0xd4dae6),
-            .groundAmbient = Color::hex(0x6c7078),
+            .groundAmbient = Color::hex(0x9a9ea6),
             .fogStart = 14,
             .fogEnd = 45};
 }
