@@ -32,8 +32,11 @@ struct CarDraft {
 
     bool isFine() const { return grain == Grain::Fine; }
 
+    /// Without an interior there is nothing to see through the windows.
+    Finish glass() const { return isFine() ? finishes::kGlass : finishes::kDarkGlass; }
+
     const CarShape& shape;
-    Grain grain;
+ Grain grain;
     BodySurface body;
     CanopySurface canopy;
     Seating seating;
@@ -50,6 +53,8 @@ inline bool isBodywork(const Face& face) {
 void draftShell(CarDraft& draft);
 /// Hollows out the cabin, and parts the doors, lids and roof from the shell.
 void draftPanels(CarDraft& draft);
+/// In place of that on a coarse car: only the lines round its doors.
+void draftDoorLines(CarDraft& draft);
 /// Lamps, grilles, vents and stripes.
 void draftMarks(CarDraft& draft);
 /// Mirrors, wing, plates, exhausts and whatever else is bolted on.

@@ -30,9 +30,9 @@ Region regionOf(const CarDraft& draft, const Mark& mark, const Outline& outline)
     return region;
 }
 
-FaceFilter canvasOf(const Mark& mark) {
-    return [&mark](const Face& face) {
-        const bool isCanopy = face.look.zone == Zone::Canopy && face.look.finish.coat != Coat::Glass;
+FaceFilter canvasOf(const CarDraft& draft, const Mark& mark) {
+ return [&](const Face& face) {
+        const bool isCanopy = face.look.zone == Zone::Canopy && face.look.finish != draft.glass();
         if (!(mark.onCanopy ? isCanopy : isBodywork(face)))
             return false;
         // From above, a bumper that juts out is not part of the bonnet.
@@ -51,7 +51,7 @@ void dress(Face& face, const Mark& mark) {
 }
 
 void sink(CarDraft& draft, const Mark& mark, const Outline& outline) {
-    Cutting recess = cutOut(draft.half, regionOf(draft, mark, outline), canvasOf(mark));
+    Cutting recess = cutOut(draft.half, regionOf(draft, mark, outline), canvasOf(draft, mark));
     const Vec3 back = -mark.view.out * mark.sink;
     const bool isDark = mark.finish.coat == Coat::Grille || mark.finish.color.g < 0.2f;
     for (const Edge& edge : recess.rim) {
@@ -75,13 +75,13 @@ void addLitForm(Faces& lit, Face face, CarPart lamp, float lift) {
     lit.push_back(std::move(face));
 }
 
-/// Bends the normals of a flat lens, so that it mirrors sky and road as a bulging one would.
+/// Bends the normals of a flat lens, so that it catches the sky as a bulging one would.
 void domeLens(std::span<Face> lens) {
     const Bounds bounds = boundsOf(lens);
     for (Face& face : lens)
         for (Corner& corner : face.corners) {
             const Vec3 away = (corner.position - bounds.centre()) / (bounds.size() + 0.02f);
-            corner.normal = normalized(corner.normal + projectOnPlane(away, corner.normal) + kUp * 0.15f);
+            corner.normal = normalized(corner.normal + projectOnPlane(away, corner.normal) + kUp * 0.45f);
         }
 }
 
@@ -94,7 +94,7 @@ public:
         Faces faces;
         std::vector<std::size_t> ends;
         for (const Outline& outline : mark.outlines) {
-            append(faces, trace(draft_.half, regionOf(draft_, mark, outline), canvasOf(mark)));
+            append(faces, trace(draft_.half, regionOf(draft_, mark, outline), canvasOf(draft_, mark)));
             ends.push_back(faces.size());
         }
         const float step = layerStep(draft_.grain), lift = step * float(claimLayer(faces));
@@ -107,7 +107,7 @@ public:
             if (mark.finish.lamp == CarPart::Tail && draft_.grain != Grain::Rough)
                 addLitForm(laid_, face, CarPart::Brake, step * 0.7f);
         }
-        if (mark.finish.lamp == CarPart::Head)
+        if (mark.finish.lamp)
             for (std::size_t first = 0; const std::size_t end : ends)
                 domeLens(std::span(faces).first(end).subspan(std::exchange(first, end)));
         append(laid_, std::move(faces));

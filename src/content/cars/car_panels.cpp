@@ -229,6 +229,17 @@ void lineCanopy(CarDraft& draft) {
 
 } // namespace
 
+void draftDoorLines(CarDraft& draft) {
+    const std::vector<float>& edges = draft.shape.doors.edges;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        // Cut from a copy, so that the shell keeps its few faces.
+        Faces copy = draft.half;
+        const Region door(kSideView, doorOutline(draft, edges[i], edges[i + 1]));
+        const auto isFlank = [](const Face& face) { return face.look.zone == Zone::Flank; };
+        addShutLine(draft, cutOut(copy, door, isFlank).rim, CarPart::Shell);
+    }
+}
+
 void draftPanels(CarDraft& draft) {
     hollowCabin(draft);
     partDoors(draft);

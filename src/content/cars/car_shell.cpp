@@ -38,7 +38,7 @@ void addArchLip(CarDraft& draft, const Edge& edge, Vec3 hub) {
 void cutArch(CarDraft& draft, float axle) {
     const Vec3 hub{0, draft.shape.wheels.radius, axle};
     const float wall = draft.body.wellWall(axle), radius = draft.body.archRadius();
-    const int steps = draft.isFine() ? 18 : draft.grain == Grain::Coarse ? 7 : 5;
+    const int steps = draft.isFine() ? 18 : draft.grain == Grain::Coarse ? 10 : 7;
     const Outline outline = archOutline(kSideView.project(hub), radius, steps);
     const Cutting arch = cutOut(draft.half, Region(kSideView, outline), [&](const Face& face) {
         return face.look.zone == Zone::Flank && face.bounds.max.x > wall;
@@ -132,7 +132,7 @@ void glaze(CarDraft& draft) {
     if (draft.shape.roof == RoofStyle::Folding)
         refinish(draft, {chartAbove(kStage, 1.03f)}, canopy.roof);
 
-    const Finish& glass = draft.isFine() ? kGlass : kDarkGlass;
+    const Finish glass = draft.glass();
     const float radius = draft.isFine() ? std::min(canopy.blend * 0.35f, 0.08f) : 0;
     const auto pane = [&](const Finish& surround, const std::function<Region(float margin)>& region) {
         if (draft.isFine())

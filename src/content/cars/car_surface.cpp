@@ -125,39 +125,40 @@ Corner BodySurface::deckCorner(float x, float z) const {
 }
 
 std::vector<float> BodySurface::stations(Grain grain) const {
-    const int face = byGrain(grain, 5, 2, 2), corner = byGrain(grain, 5, 2, 1);
+    const int face = byGrain(grain, 5, 2, 2), corner = byGrain(grain, 5, 3, 2);
     std::vector<float> list{0};
     extendTo(list, 1, face);
     extendTo(list, 2, corner);
-    extendTo(list, 3, byGrain(grain, 32, 9, 6));
+    extendTo(list, 3, byGrain(grain, 32, 11, 7));
     extendTo(list, 4, corner);
     extendTo(list, 5, face);
     return list;
 }
 
 std::vector<float> BodySurface::levels(Grain grain) const {
-    if (grain != Grain::Fine)
-        return grain == Grain::Coarse ? std::vector{0.0f, 0.3f, 0.68f, 1.0f, 2.0f}
-                                      : std::vector{0.0f, 0.5f, 1.0f, 2.0f};
+    if (grain == Grain::Rough)
+        return {0, 0.4f, 1, 2};
+    // A coarse body keeps only the creases of its flank.
     std::vector<float> creases{1};
     for (const Curve* curve : {&body_.section, &body_.nose.profile, &body_.tail.profile})
         for (const Curve::Knot& knot : curve->knots())
-            if (knot.corner && std::ranges::count(creases, knot.x) == 0)
+            if (knot.corner && std::ranges::count(creases, knot.x) == 0 &&
+                (grain == Grain::Fine || (curve == &body_.section && knot.x > 0.25f)))
                 creases.push_back(knot.x);
     std::ranges::sort(creases);
     std::vector<float> list{0};
     for (const float crease : creases) {
-        extendTo(list, crease, int(std::ceil((crease - list.back()) / 0.15f)));
+        extendTo(list, crease, int(std::ceil((crease - list.back()) / (grain == Grain::Fine ? 0.15f : 0.3f))));
         if (crease < 1)
             list.push_back(list.back());
     }
-    list.insert(list.end(), {1.5f, 2});
+    extendTo(list, 2, byGrain(grain, 2, 1, 1));
     return list;
 }
 
 std::vector<float> BodySurface::deckShares(Grain grain) const {
     if (grain != Grain::Fine)
-        return grain == Grain::Coarse ? std::vector{1.0f, 0.6f, 0.0f} : std::vector{1.0f, 0.0f};
+        return grain == Grain::Coarse ? std::vector{1.0f, 0.65f, 0.35f, 0.0f} : std::vector{1.0f, 0.5f, 0.0f};
     std::vector<float> list{1, 0.78f};
     if (body_.dome.y != 0) {
         extendTo(list, body_.dome.x + 0.1f, 3);
@@ -258,7 +259,7 @@ Vec3 CanopySurface::point(float stage, float level) const {
 }
 
 std::vector<float> CanopySurface::stages(Grain grain) const {
-    const int bend = byGrain(grain, 2, 1, 1), slope = byGrain(grain, 5, 1, 1);
+    const int bend = byGrain(grain, 2, 1, 1), slope = byGrain(grain, 5, 2, 1);
     std::vector<float> list{0};
     for (const int knot : {1, 2}) {
         extendTo(list, float(knot) - blendShare(knot - 1), knot == 1 ? slope : byGrain(grain, 5, 2, 1));

@@ -89,8 +89,12 @@ Faces draftWheel(const WheelShape& wheel, Grain grain) {
     if (grain == Grain::Fine)
         addFineWheel(faces, wheel);
     else
-        addCoarseWheel(faces, wheel, grain == Grain::Coarse ? 14 : 10);
+        addCoarseWheel(faces, wheel, grain == Grain::Coarse ? 16 : 12);
     addSpokes(faces, wheel, grain);
+    // One draw is enough for a coarse wheel, but its paint stays paint.
+    for (Face& face : faces)
+        if (grain != Grain::Fine && face.look.finish.coat == Coat::Gloss)
+            face.look.finish.coat = Coat::Matt;
     return faces;
 }
 
