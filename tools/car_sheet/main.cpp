@@ -35,7 +35,7 @@ struct Viewpoint {
 
 const std::map<std::string, Viewpoint> kViewpoints{
     {"front", {215, 11}},      {"rear", {325, 14}},      {"side", {270, 2, 2.3f}},
-    {"nose", {180, 6, 1.6f}},  {"chase", {0, 17, 2.1f}}, {"top", {270, 80, 2.1f}},
+    {"nose", {180, 6, 1.6f}},  {"chase", {0, 18, 2.2f}}, {"top", {270, 80, 2.1f}},
     {"open", {230, 24, 2.3f}}, {"lit", {340, 10, 1.8f}}, {"eye", {0, 12}}};
 
 void aim(Camera& camera, CarSlot slot, const std::string& view) {

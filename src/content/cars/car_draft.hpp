@@ -36,7 +36,7 @@ struct CarDraft {
     Finish glass() const { return isFine() ? finishes::kGlass : finishes::kDarkGlass; }
 
     const CarShape& shape;
- Grain grain;
+    Grain grain;
     BodySurface body;
     CanopySurface canopy;
     Seating seating;

@@ -15,15 +15,15 @@ void addMirror(CarDraft& draft) {
     const float height = std::max(root.y + 0.03f + size.y / 2, shape.interior.eye.y - 0.3f);
     const Vec3 centre{x + 0.05f + size.x / 2, height, z}, angles{0, 16, 0};
     const Finish housing = size.y > size.x ? kPlastic : kPaint;
-    addPad(draft.half, {centre, size, draft.isFine() ? 0.06f : 0, angles, 0.9f}, {housing, part});
+    addPad(draft.half, {centre, size, draft.isFine() ? 0.028f : 0, angles, 0.88f}, {housing, part});
     if (!draft.isFine())
         return;
     const Vec3 back = euler(angles) * -kForward;
     addPad(draft.half,
-           {centre + back * (size.z * 0.3f), {size.x * 0.9f, size.y * 0.88f, size.z * 0.42f}, 0.016f, angles},
+           {centre + back * (size.z * 0.3f), {size.x * 0.86f, size.y * 0.84f, size.z * 0.42f}, 0.012f, angles},
            {kPlastic, part});
     addTube(draft.half, {root, {centre.x - size.x * 0.25f, height - size.y * 0.3f, z}}, 0.016f, 5, {kPlastic, part});
-    addPicture(draft.half, {centre + back * (size.z * 0.51f + 0.002f), euler(angles)}, Vec2(size) * Vec2(0.8f, 0.72f),
+    addPicture(draft.half, {centre + back * (size.z * 0.51f + 0.002f), euler(angles)}, Vec2(size) * Vec2(0.77f, 0.68f),
                {{Coat::Mirror}, CarPart::SideMirror}, 0.015f);
 }
 
@@ -105,11 +105,14 @@ void addDiffuser(CarDraft& draft) {
     const int fins = draft.shape.diffuserFins;
     for (int i = 0; i < fins; ++i) {
         const Vec3 top = draft.body.point(5 - 0.85f * (float(i) + 0.5f) / float(fins), 0);
-        const float low = draft.shape.body.sill(0) + 0.02f;
-        addPrism(
-            draft.half, kSideView,
-            {{top.z + 0.03f, top.y + 0.09f}, {top.z - 0.05f, top.y + 0.03f}, {top.z - 0.03f, low}, {top.z + 0.4f, low}},
-            {top.x - 0.008f, top.x + 0.008f}, {kPlastic});
+        const float low = std::max(top.y - 0.07f, draft.shape.body.sill(0));
+        addPrism(draft.half, kSideView,
+                 {{top.z - 0.02f, top.y + 0.11f},
+                  {top.z - 0.075f, top.y + 0.08f},
+                  {top.z - 0.055f, top.y - 0.02f},
+                  {top.z + 0.12f, low},
+                  {top.z + 0.4f, low}},
+                 {top.x - 0.008f, top.x + 0.008f}, {matt(Color::hex(0x3c3e44))});
     }
 }
 

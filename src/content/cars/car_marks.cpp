@@ -31,7 +31,7 @@ Region regionOf(const CarDraft& draft, const Mark& mark, const Outline& outline)
 }
 
 FaceFilter canvasOf(const CarDraft& draft, const Mark& mark) {
- return [&](const Face& face) {
+    return [&](const Face& face) {
         const bool isCanopy = face.look.zone == Zone::Canopy && face.look.finish != draft.glass();
         if (!(mark.onCanopy ? isCanopy : isBodywork(face)))
             return false;

@@ -119,7 +119,8 @@ void simplifyLooks(Faces& faces, Grain grain) {
             look.part = CarPart::Shell;
         if (look.finish.coat == Coat::Grille)
             look.finish = finishes::matt(Color::hex(0x141517));
-        if (look.finish.coat == Coat::Metal) look.finish = finishes::matt(look.finish.color.shaded(0.85f));
+        if (look.finish.coat == Coat::Metal)
+            look.finish = finishes::matt(look.finish.color.shaded(0.85f));
         if (look.finish.coat == Coat::Plate)
             look.finish = finishes::matt(Color::hex(0xd9dad6));
     }
@@ -232,7 +233,8 @@ CarMeshes buildMeshes(const CarShape& shape, Grain grain) {
     draftShell(draft);
     if (draft.isFine())
         draftPanels(draft);
- else if (grain == Grain::Coarse) draftDoorLines(draft);
+    else if (grain == Grain::Coarse)
+        draftDoorLines(draft);
     draftMarks(draft);
     draftFittings(draft);
     if (draft.isFine())

@@ -208,8 +208,8 @@ CarDimensions measure(const CarShape& shape) {
 } // namespace
 
 void CarPanel::pose(float openness) const {
- // A roof rises clear of the seats on its way back.
- const float lift = kind == Kind::Roof ? 0.35f * std::sin(kPi * openness) : 0;
+    // A roof rises clear of the seats on its way back.
+    const float lift = kind == Kind::Roof ? 0.35f * std::sin(kPi * openness) : 0;
     object->setLocalPosition(closedPosition + openOffset * openness + kUp * lift);
     object->setLocalEulerAngles(openAngles * openness);
     object->setLocalScale(lerp(Vec3(1), openScale, openness));

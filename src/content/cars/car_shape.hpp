@@ -142,10 +142,10 @@ struct CarShape {
     RoofStyle roof = RoofStyle::Fixed;
     std::optional<WingShape> wing;
     std::optional<Finish> roofRails;
-    Vec3 mirror{0.19f, 0.105f, 0.09f}; ///< The size of a side mirror.
-    float splitter = 0;                ///< How far it stands out.
-    int diffuserFins = 0;              ///< On each side.
-    std::vector<Vec4> exhausts;        ///< x, height and the two radii.
+    Vec3 mirror{0.2f, 0.1f, 0.085f}; ///< The size of a side mirror.
+    float splitter = 0;              ///< How far it stands out.
+    int diffuserFins = 0;            ///< On each side.
+    std::vector<Vec4> exhausts;      ///< x, height and the two radii.
     std::vector<Mark> marks;
     std::vector<Block> blocks;
     InteriorShape interior;

@@ -18,7 +18,7 @@ public:
     float canopyHalfWidth(float z) const;
     float archRadius() const { return shape_.wheels.radius + shape_.wheels.gap; }
     /// x of the tyres' outer faces.
-    float tyreFace(float axle) const { return body_.halfWidth(axle) + body_.flare - 0.012f; }
+    float tyreFace(float axle) const { return body_.halfWidth(axle) + body_.flare; }
     /// x of a wheel well's back wall.
     float wellWall(float axle) const { return tyreFace(axle) - shape_.wheels.width - 0.09f; }
 

@@ -27,10 +27,10 @@ constexpr std::pair<std::string_view, Finish> kNamed[] = {
     {"reflector", {Coat::Gloss, Color::hex(0xa8121a)}},
     {"daytime", {Coat::Gloss, Color::hex(0xf4f8ff), CarPart::Daytime}},
     {"head", {Coat::Metal, Color::hex(0xf0f6ff), CarPart::Head}},
-    {"tail", {Coat::Gloss, Color::hex(0xc8101c), CarPart::Tail}},
-    {"brake", {Coat::Gloss, Color::hex(0x860b13), CarPart::Brake}},
+    {"tail", {Coat::Matt, Color::hex(0xc00e1a), CarPart::Tail}},
+    {"brake", {Coat::Matt, Color::hex(0x860b13), CarPart::Brake}},
     {"reverse", {Coat::Gloss, Color::hex(0xc9ccd2), CarPart::Reverse}},
-    {"signal", {Coat::Gloss, Color::hex(0xa85a14), CarPart::FrontSignal}},
+    {"signal", {Coat::Matt, Color::hex(0xa85a14), CarPart::FrontSignal}},
 };
 
 Bitmap paintHoneycomb() {
