@@ -120,7 +120,7 @@ TEST(Physics, ACollisionIsDescribedForEachReceiver) {
     }
 }
 
-TEST(Physics, AStackRestsUntilItsFloorGoes) {
+TEST(Physics, AStackRestsUntilItsFloorMovesOrGoes) {
     PhysicsGame game;
     Object& ground = game.addGround();
     game.addCrate("Low", {0, 0.5f, 0});
@@ -128,6 +128,9 @@ TEST(Physics, AStackRestsUntilItsFloorGoes) {
     game.run(3);
     EXPECT_NEAR(top.object().position().y, 1.5f, 0.01f);
     EXPECT_EQ(top.velocity(), Vec3());
+    ground.translate(kUp * -0.5f);
+    game.run(3);
+    EXPECT_NEAR(top.object().position().y, 1, 0.01f);
     ground.hide();
     game.run(1);
     EXPECT_LT(top.object().position().y, -2);

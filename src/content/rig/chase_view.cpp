@@ -16,12 +16,12 @@ Camera& addViewCamera(Object& holder, float fieldOfView) {
 }
 
 Camera& frameChaseView(ChaseCamera& chase) {
-    chase.TPSPitchAngle = 8.5f;
-    chase.TPSMinimumFOV = 52;
-    chase.TPSMaximumFOV = 66;
+    chase.TPSPitchAngle = 7;
+    chase.TPSMinimumFOV = 57;
+    chase.TPSMaximumFOV = 70;
     // Behind and above the script's own place, from where the road shows over the roof, and the rear wheels above the
     // instruments.
-    return addViewCamera(chase.object().addChild("Camera", {0, 0.4f, -2.7f}), chase.TPSMinimumFOV);
+    return addViewCamera(chase.object().addChild("Camera", {0, 0.45f, -2.6f}), chase.TPSMinimumFOV);
 }
 
 } // namespace rw::content

@@ -28,6 +28,7 @@ struct SceneTyreEffects {
 
             Object& object = scene.addObject("TireSmoke");
             smoke = object.add<ParticleSystem>(ParticleSettings{.material = makeMaterial({.blend = Blend::Alpha}),
+                                                                .maxParticles = 400,
                                                                 .playOnEnable = false,
                                                                 .endScale = 9,
                                                                 .gravity = -0.05f,
@@ -72,7 +73,7 @@ ParticleSystem& sceneTyreEffects(Scene& scene) {
 void addWheelSkidmarks(const Rig& rig) {
     for (int number = 1; Wheel * wheel : rig.car->wheels()) {
         auto& script = addSkidding<Zorvik2::WheelSkidmarks>(*wheel, rig.car->rb);
-        script.Tsmokechk = wheel == rig.car->wheelRL.get() || wheel == rig.car->wheelRR.get();
+        script.Tsmokechk = true;
         script.TSmoke = rig.cockpit->parts.tuning->TireSliderSM;
         script.TireChk = number++;
     }

@@ -57,7 +57,7 @@ void armouredCar(const Stage& stage) {
     addPracticeCar(stage, body);
 
     constexpr Vec3 kAim{0, 2.6f, 0}, kBehind{0, 2, -10.5f};
-    Object& holder = stage.root.addChild("FollowCamera", car.toWorldPoint(kAim + Vec3(-9, 0, 8)));
+    Object& holder = stage.root.addChild("FollowCamera", car.toWorldPoint(kAim + Vec3(-13, 1, 0)));
     holder.lookAt(car.toWorldPoint(kAim));
     auto& follow = holder.add<CameraFollowController>();
     follow.objectToFollow = car.addChild("Aim", kAim);

@@ -110,9 +110,6 @@ void Pair::findPoints() {
     solved_ = false;
     if (trigger_ || !movedSinceLastLook())
         return;
-    // With both bodies asleep, it was scenery or a kinematic body that moved.
-    const bool disturbed = !active() && !(first_->dynamic() && second_->dynamic()) && algorithm_ &&
-                           (first_->dynamic() ? first_ : second_)->body->quietTime > BodyState::kTimeToSleep + kStep;
     const int pointsBefore = pointCount();
 
     if (intersects(expanded(first_->bounds, kContactMargin), second_->bounds)) {
@@ -131,15 +128,20 @@ void Pair::findPoints() {
     if (pointsBefore + pointCount() == 0)
         return;
 
-    if (first_->dynamic() && second_->dynamic()) {
-        // Bodies that touch fall asleep, and wake, together.
-        const float quiet = std::min(first_->body->quietTime, second_->body->quietTime);
-        first_->body->quietTime = second_->body->quietTime = quiet;
-    } else if (disturbed) {
-        (first_->dynamic() ? first_ : second_)->body->wake();
-    }
+    shareWakefulness();
     if (pointCount() > 0)
         approach_ = relativeVelocityAt(fromBullet(manifold_->getContactPoint(0).getPositionWorldOnB()));
+}
+
+void Pair::shareWakefulness() {
+    BodyState& body = *(first_->dynamic() ? first_ : second_)->body;
+    if (first_->dynamic() && second_->dynamic()) {
+        // Bodies that touch fall asleep, and wake, together.
+        body.quietTime = second_->body->quietTime = std::min(body.quietTime, second_->body->quietTime);
+    } else if (body.quietTime > BodyState::kTimeToSleep + kStep) {
+        // It slept through the last step, so what moved was the scenery or the kinematic body.
+        body.wake();
+    }
 }
 
 btPersistentManifold* Pair::prepareForSolver() {

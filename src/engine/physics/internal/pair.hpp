@@ -39,6 +39,7 @@ public:
 
 private:
     bool movedSinceLastLook();
+    void shareWakefulness();
     bool active() const { return first_->awake() || second_->awake(); }
     int pointCount() const { return manifold_ ? manifold_->getNumContacts() : 0; }
     btCollisionObject& solverObject(ColliderState& own, const ColliderState& other) const;
