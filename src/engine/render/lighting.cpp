@@ -37,9 +37,10 @@ Environment Environment::studio() {
             .cloudCover = 0,
             .toSun = {-0.2f, 0.95f, -0.25f},
             .sunColor = kWhite,
-            .sunIntensity = 0.75f,
+            .sunIntensity = 0.55f,
             .skyAmbient = Color::hex(0xd4dae6),
             .groundAmbient = Color::hex(0x9a9ea6),
+            .ambientIntensity = 1.5f,
             .fogStart = 14,
             .fogEnd = 45};
 }
