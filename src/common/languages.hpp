@@ -12,6 +12,6 @@ struct Language {
 
 inline constexpr Language kEnglish{1, "en-US"};
 inline constexpr Language kKorean{13, "ko-KR"};
-inline constexpr std::array kLanguages{kEnglish, kKorean};
+inline constexpr std::array kOfferedLanguages{kEnglish, kKorean};
 
 } // namespace rw

@@ -6,7 +6,9 @@
 #include "content/scenes/parking_scene.hpp"
 #include "content/scenes/playground_scene.hpp"
 #include "content/scenes/practice_scene.hpp"
+#include "content/scenes/shell_scenes.hpp"
 #include "engine/services/localisation.hpp"
+#include "shell/options/stored_options.hpp"
 
 namespace rw::content {
 
@@ -15,6 +17,16 @@ GameSettings gameSettings() {
     settings.layers = layer::rules();
     settings.scenes = {
         // The shell
+        {std::string(scenes::Intro), buildIntro},
+        {std::string(scenes::Menu), buildMenu, scenes::MenuIndex},
+        {std::string(scenes::Settings), buildSettings, scenes::SettingsIndex},
+        {std::string(scenes::RewardVideo), buildRewardVideo},
+        {std::string(scenes::LoadingFunctionTest), buildLoadingFunctionTest},
+        {std::string(scenes::LoadingCity), buildLoadingCity, scenes::LoadingCityIndex},
+        {std::string(scenes::LoadingParking), buildLoadingParking},
+        {std::string(scenes::LoadingPlayground), buildLoadingPlayground},
+        {std::string(scenes::LoadingRaceTrack), buildLoadingRaceTrack},
+        {std::string(scenes::LoadingNewCity), buildLoadingNewCity},
 
         // Places to drive
         {std::string(scenes::Parking), buildParking},
@@ -26,10 +38,12 @@ GameSettings gameSettings() {
 
 void applyStoredOptions(Game& game) {
     game.localisation().setLanguage(game.prefs().getString(pref::Language2));
+    applyStoredDisplay(game);
+    applyStoredSound(game);
 }
 
 std::string_view firstScene() {
-    return scenes::Practice;
+    return scenes::Intro;
 }
 
 } // namespace rw::content
