@@ -23,6 +23,12 @@ struct Row {
 };
 
 const Row kRows[] = {
+    {"Menu", scenes::Menu},
+    {"Garage", scenes::Menu, Mode::Menu,
+     [](Driver& driver) {
+         driver.frame();
+         driver.tap("CarSelect");
+     }},
     {"Practice", scenes::Practice, Mode::Menu,
      [](Driver& driver) {
          driver.key(Key::Up, true);

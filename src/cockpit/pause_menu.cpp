@@ -20,19 +20,6 @@ bool takesDamage(CarSlot slot) {
 
 } // namespace
 
-void PauseMenu::onStart() {
-    const auto store = [this](ui::Toggle& toggle, pref::Key key) {
-        toggle.onChange.subscribe(*this, [this, key](bool on) { prefs().setInt(key, on); });
-    };
-    store(*nitro, pref::NitroActive);
-    store(*navigation, pref::NaviActive);
-    store(*damage, pref::DamageActive);
-    sound->onChange.subscribe(*this, [this](bool on) {
-        prefs().setInt(pref::AudioActive, on ? 0 : 1);
-        audio().muted = !on;
-    });
-}
-
 void PauseMenu::open() {
     cockpit().click();
     if (cockpit().panelShown())
@@ -48,10 +35,6 @@ void PauseMenu::open() {
 void PauseMenu::showOptions() {
     const bool slide = car().PedalChk == PedalStyle::Slide;
     (slide ? slidePedals : touchPedals)->setOn(true);
-    sound->setOn(prefs().getInt(pref::AudioActive) == 0);
-    nitro->setOn(prefs().getInt(pref::NitroActive) == 1);
-    navigation->setOn(prefs().getInt(pref::NaviActive) == 1);
-    damage->setOn(prefs().getInt(pref::DamageActive) == 1);
     damage->object().setActive(cockpit().SceneChk != Mode::FunctionTest && takesDamage(cockpit().SaveData2));
 }
 

@@ -20,7 +20,7 @@ public:
     std::vector<Ref<Object>> menuOnFoot;
     Ref<Object> CONTINUEButton;
     Ref<ui::Toggle> touchPedals, slidePedals;
-    Ref<ui::Toggle> sound, nitro, navigation, damage;
+    Ref<ui::Toggle> damage;
 
     void open();
     void resume();
@@ -34,8 +34,6 @@ public:
     void goHome();
     void quit();
     void leaveRace();
-
-    void onStart() override;
 
 private:
     void showOptions();

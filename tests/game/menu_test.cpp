@@ -38,7 +38,7 @@ TEST(Menu, AFirstVisitLeadsToAPaintedCarOnTheRoadAndIsRemembered) {
         EXPECT_EQ(restingPaint(game.the<CarControleScriptAndroid>().object()), kPalette[6]);
 
         game.run(2);
-        game.tap("PAUSE");
+        game.tap("pause");
         game.tap("HOMEButton");
         ASSERT_TRUE(game.arrivesIn(scenes::Menu));
         EXPECT_TRUE(game.control("CarSelect"));
@@ -104,11 +104,26 @@ TEST(Menu, SoundOffHoldsInEveryScene) {
     ASSERT_TRUE(game.arrivesIn(scenes::Parking));
     EXPECT_TRUE(game.game().audio().muted);
     game.run(2);
-    game.tap("PAUSE");
+    game.tap("pause");
     EXPECT_TRUE(game.game().audio().muted);
     game.tap("SoundToggle");
     EXPECT_FALSE(game.game().audio().muted);
     EXPECT_EQ(game.prefs().getInt(pref::AudioActive), 0);
+}
+
+TEST(Menu, ACarPaintedOnTheRoadKeepsItsColourAtHome) {
+    FrontEnd game;
+    game.enter(scenes::Parking, Mode::Parking, CarSlot::Vesper);
+    game.run(1);
+    game.tap("ColorChk");
+    expectSoundLayout(game);
+    game.tap("8");
+    game.run(1.5f);
+    EXPECT_EQ(restingPaint(game.the<CarControleScriptAndroid>().object()), kPalette[8]);
+    game.tap("ColorChk");
+    EXPECT_FALSE(game.control("8"));
+    game.openMenu(CarSlot::Vesper);
+    EXPECT_EQ(restingPaint(game.shownModel()), kPalette[8]);
 }
 
 TEST(Menu, EachOptionWritesItsOwnKey) {

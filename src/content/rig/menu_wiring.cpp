@@ -4,6 +4,7 @@
 #include "cockpit/tyre_tuning.hpp"
 #include "content/rig/rig.hpp"
 #include "content/rig/tyre_effects.hpp"
+#include "content/screens/menu_dialogs.hpp"
 #include "content/screens/pause_menu.hpp"
 #include "content/screens/tuning_panel.hpp"
 #include "vehicle/car/steering_wheel.hpp"
@@ -40,10 +41,14 @@ void wirePauseMenus(const Rig& rig, Object& canvas) {
     script.CONTINUEButton = layout.buttons.resume->object();
     script.touchPedals = layout.touchPedals;
     script.slidePedals = layout.slidePedals;
-    script.sound = layout.sound;
-    script.nitro = layout.nitro;
-    script.navigation = layout.navigation;
     script.damage = layout.damage;
+
+    auto& options = layout.options->add<MainSetting>();
+    options.m_audio = layout.sound;
+    options.m_Nitro = layout.nitro;
+    options.m_Navi = layout.navigation;
+    options.m_Damage = layout.damage;
+    bindOptionToggles(options);
 }
 
 void wireTuning(const Rig& rig) {

@@ -6,6 +6,7 @@
 #include "cockpit/wipers.hpp"
 #include "content/rig/engine_sound_rig.hpp"
 #include "content/rig/fittings.hpp"
+#include "content/rig/paint_wiring.hpp"
 #include "content/rig/rig.hpp"
 #include "content/rig/running_gear.hpp"
 #include "content/rig/tyre_effects.hpp"
@@ -144,6 +145,7 @@ void buildModel(const Rig& rig, Object& root, CarSlot slot) {
     fitEngine(fit);
     fitCabin(fit);
     addModelButtons(fit);
+    addDrivingPalette(rig.screen, rig.car->object(), root, slot);
 }
 
 } // namespace
