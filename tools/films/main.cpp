@@ -65,8 +65,6 @@ public:
             holder_ = scene.addObject("Car");
         }
         car_ = *addStudioCar(*holder_, shot.car);
-        car_.lamps.daytime->show();
-        car_.lamps.tail->show();
         camera_ = scene.addObject("Camera");
         addStudioCamera(*camera_).farClip = shot.set == Set::Studio ? 60 : 1000;
 

@@ -67,10 +67,17 @@ struct Option {
     const char* name;
     CardStyle card;
     void (SceneMove_Racing::*choose)();
+    const char* picture = nullptr;
 };
 
-/// A mode's title over its two options, along the bottom, and the way back.
-Object& addChoiceScreen(Scene& scene, const std::string& topic, const std::array<Option, 2>& options) {
+/// Gives the cover a frame on the screen before the load stops everything.
+Routine chooseBehindCover(SceneMove_Racing& script, void (SceneMove_Racing::*choose)()) {
+    co_await nextFrame();
+    (script.*choose)();
+}
+
+/// A mode's title over its two options, and the way back.
+void addChoiceScreen(Scene& scene, const std::string& topic, const std::array<Option, 2>& options) {
     Object& canvas = addCanvas(scene, "Canvas", Depth::Menu);
     AudioSource& click = addSound(canvas, Sound::ButtonClick);
     auto& choice = canvas.add<SceneMove_Racing>();
@@ -80,22 +87,21 @@ Object& addChoiceScreen(Scene& scene, const std::string& topic, const std::array
     addLabel(heading, "Mode", Placement::at(ui::kTop, {0, -10}, {480, 48}), topic + ".name", {.size = 38, .weight = FontWeight::Bold});
     addLabel(heading, "Question", Placement::at(ui::kBottom, {0, 12}, {480, 24}), topic + ".choose", {.size = 18, .color = kMutedText});
     for (float x = -190; const Option& option : options) {
-        ui::Button& card = addCard(canvas, option.name, Placement::at(ui::kBottom, {x, 36}, {360, 128}), option.card);
+        const Placement place = option.picture ? Placement::at(ui::kCentre, {x, -52}, {360, 492})
+                                               : Placement::at(ui::kBottom, {x, 36}, {360, 116});
+        ui::Button& card = addCard(canvas, option.name, place, option.card);
+        if (option.picture)
+            addIcon(card.object(), "Picture", Placement::at(ui::kBottom, {0, 10}, {340, 359}), option.picture, kWhite);
         card.onClick.subscribe(choice, [&choice, &loading, choose = option.choose] {
-            // The cover gets a frame on the screen before the load stops everything.
             loading.ButtonSound->play();
             loading.FadeScreen->show();
-            choice.startRoutine([](SceneMove_Racing& script, void (SceneMove_Racing::*go)()) -> Routine {
-                co_await nextFrame();
-                (script.*go)();
-            }(choice, choose));
+            choice.startRoutine(chooseBehindCover(choice, choose));
         });
         x = -x;
     }
     addButton(canvas, "Pu3", Placement::at(ui::kTopLeft, {kScreenMargin, -28}, {150, kButtonHeight}),
               {.term = "common.back", .icon = "back", .tone = Tone::Glass, .key = Key::Escape})
         .onClick.subscribe(loading, &LoadingScreen::Pu3);
-    return canvas;
 }
 
 } // namespace
@@ -139,11 +145,9 @@ SceneBuild buildLoadingRaceTrack(Scene& scene) {
 }
 
 SceneBuild buildLoadingNewCity(Scene& scene) {
-    Object& canvas = addChoiceScreen(scene, "mode.city",
-                                     {{{"NewCityDay", {"sun", "choice.day", true}, &SceneMove_Racing::NewCityDay},
-                                       {"NewCityNight", {"moon", "choice.night", true}, &SceneMove_Racing::NewCityNight}}});
-    for (const auto& [x, picture] : {std::pair{-190, "picture_day"}, std::pair{190, "picture_night"}})
-        addIcon(canvas, "Picture", Placement::at(ui::kBottom, {x, 176}, {360, 380}), picture, kWhite);
+    addChoiceScreen(scene, "mode.city",
+                                     {{{"NewCityDay", {"sun", "choice.day", true}, &SceneMove_Racing::NewCityDay, "picture_day"},
+                                       {"NewCityNight", {"moon", "choice.night", true}, &SceneMove_Racing::NewCityNight, "picture_night"}}});
 
     // The pictures hang in a starry sky, which the pointer turns.
     scene.shared<Environment>() = Environment::space();

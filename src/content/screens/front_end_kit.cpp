@@ -50,7 +50,7 @@ Object& addBackdrop(Object& parent, std::string name) {
 
 ui::Button& addCard(Object& parent, std::string name, const Placement& placement, const CardStyle& style) {
     const bool big = style.featured;
-    Object& card = addPanel(parent, std::move(name), placement, Color::hex(big ? 0x14375a : 0x182231, 0.9f), 14);
+    Object& card = addPanel(parent, std::move(name), placement, Color::hex(big ? 0x14375a : 0x182231, 0.95f), 14);
     auto& button = card.add<ui::Button>();
     button.pressedColor = kPressed;
 

@@ -36,7 +36,7 @@ DemoManager::Stand& standOf(DemoManager& showroom, CarSlot slot) {
 
 /// A notice above the palette, leaving `buttonRoom` free on its right.
 Object& addHint(Object& parent, std::string name, std::string term, float buttonRoom) {
-    Object& hint = addPanel(parent, std::move(name), Placement::at(ui::kBottom, {0, kRowBottom + kRowHeight + 10}, {636, 68}));
+    Object& hint = addPanel(parent, std::move(name), Placement::at(ui::kBottom, {0, kRowBottom + kRowHeight + 10}, {636, 68}), kDialog);
     Object& icon = addIcon(hint, "Icon", {ui::kLeftEdge, ui::kLeftEdge, ui::kCentre, {36, 0}, Vec2(34)}, "gift", kCaution).object();
     icon.setLocalEulerAngles({0, 0, -8});
     icon.add<RotateYoyo>().targetAngle = {0, 0, 8};

@@ -70,8 +70,10 @@ public:
 
 private:
     Object& addGrid(Object& column, std::string term, float height) {
-        addSectionLabel(column, sized({kColumnWidth, 24}), std::move(term));
-        Object& grid = addStack(column, "Cards", sized({kColumnWidth, height}), Direction::Right, kCardGap);
+        constexpr float kLabelRoom = 30;
+        Object& section = addBox(column, "Section", sized({kColumnWidth, height + kLabelRoom}));
+        addSectionLabel(section, Placement::at(ui::kTop, {}, {kColumnWidth, 24}), std::move(term));
+        Object& grid = addStack(section, "Cards", Placement::at(ui::kBottom, {}, {kColumnWidth, height}), Direction::Right, kCardGap);
         grid.get<ui::Stack>()->wrapAfter = 2;
         return grid;
     }
@@ -95,6 +97,7 @@ private:
                  {.size = 18, .color = kMutedText, .align = ui::kLeftEdge});
         showroom_.noTestsNote = note;
         note.hide();
+        grid.parent()->setActive(!showroom_.testButtons.empty());
     }
 
     void addFreePlay(Object& column) {

@@ -138,10 +138,10 @@ Chassis addChassis(Object& turntable, CarSlot slot) {
     auto& labelled = root.add<BillBoardEngine>().billBoardTfs;
     const auto label = [&](const std::string& part, Vec3 at) { labelled.push_back(root.addChild("Billboard_" + part, at)); };
     label(l.electric ? "Motor" : "Engine", l.electric ? Vec3(0, l.y + 0.3f, l.front) : l.engine + Vec3(0, 0.37f, 0));
-    label(l.electric ? "Battery" : "FuelTank", l.electric ? Vec3(l.hub * 0.8f, l.y, l.front - 0.8f) : l.tank);
+    label(l.electric ? "Battery" : "FuelTank", l.electric ? Vec3(l.hub * 0.8f, l.y, l.rear + 0.6f) : l.tank);
     label("Steering", l.seat + Vec3(0, 0.64f, 0.55f));
     label("Suspension", {l.hub - 0.2f, l.y + 0.46f, l.rear});
-    label("Brakes", {l.hub + 0.2f, l.y - 0.1f, l.front});
+    label("Frame", {l.hub + 0.05f, l.y - 0.1f, l.front - 0.85f});
     label("Radiator", l.radiator + Vec3(0, -0.1f, 0.05f));
     return {root, parts};
 }

@@ -34,10 +34,18 @@ void addServices(Object& holder, Camera& camera, ui::Canvas& canvas, const Garag
     holder.add<ScreenResize>().canvasScaler = canvas;
 }
 
+/// Fades out towards both edges of a shape, so that a thin one does not break up into steps.
+TexturePtr softEdges() {
+    const auto shade = [](Vec2 uv) { return kWhite.withAlpha(smoothStep(0, 0.4f, 0.5f - std::abs(uv.x - 0.5f))); };
+    return cachedTexture("studio/soft-edges", [=] { return Bitmap::generate({32, 1}, shade); }, {.repeat = false, .mipmaps = false});
+}
+
 template <class Shape>
 Shape& addShape(Object& parent, Color color, Vec3 position = {}, Quat rotation = {}) {
     Object& object = parent.addChild("Shape", position, rotation);
-    object.add<MeshRenderer>(nullptr, glowMaterial(color, Blend::Additive)).castsShadow = false;
+    const MaterialPtr glow = glowMaterial(color, Blend::Additive);
+    glow->texture = softEdges();
+    object.add<MeshRenderer>(nullptr, glow).castsShadow = false;
     return object.add<Shape>();
 }
 
@@ -52,9 +60,9 @@ void addArc(Object& parent, float radius, float width, float sweep, Color color,
 /// Arcs of light that circle the turntable.
 RingMeshAnim& addFloorRings(Object& parent) {
     Object& rings = parent.addChild("FloorRings", {0, kFloorLift, 0});
-    addArc(rings, kTurntableRadius + 0.3f, 0.025f, 250, theme::kAccent.withAlpha(0.7f));
-    addArc(rings, kTurntableRadius + 0.5f, 0.07f, 70, theme::kAccent.withAlpha(0.45f), euler(0, 120, 0));
-    addArc(rings, kTurntableRadius + 0.7f, 0.015f, 160, kWhite.withAlpha(0.3f), euler(0, 230, 0));
+    addArc(rings, kTurntableRadius + 0.3f, 0.08f, 250, theme::kAccent.withAlpha(0.7f));
+    addArc(rings, kTurntableRadius + 0.55f, 0.16f, 70, theme::kAccent.withAlpha(0.45f), euler(0, 120, 0));
+    addArc(rings, kTurntableRadius + 0.8f, 0.08f, 160, kWhite.withAlpha(0.12f), euler(0, 230, 0));
     auto& spin = rings.add<RotateChildren>();
     spin.minSpeed = 0.04f;
     spin.maxSpeed = 0.2f;
@@ -72,7 +80,7 @@ void addFlares(Object& parent, const GarageScreen& screen, RingMeshAnim& rings) 
         auto& flare = lamp.add<Flare>();
         flare.color = i % 2 ? Color::hex(0x9fd6ff) : Color::hex(0xfff0d8);
         flare.brightness = 0;
-        flare.size = 0.2f;
+        flare.size = 0.34f;
         if (i % 3 == 0)
             lamp.add<Light>().range = 7;
     }
@@ -89,7 +97,7 @@ void addFlares(Object& parent, const GarageScreen& screen, RingMeshAnim& rings) 
 }
 
 void buildLabel(Object& label) {
-    constexpr float kStem = 70;
+    constexpr float kStem = 120;
     label.add<ui::Box>(Placement::at(ui::kBottomLeft, {}, {0, 0}));
     Object& sliding = addBox(label, "Sliding", sized({0, 0}));
     addImage(sliding, "Stem", Placement::at(ui::kBottom, {}, {3, kStem}), {}, theme::kAccent);
@@ -161,18 +169,18 @@ Figure addRuler(Object& readout, float x) {
         bar.m_Width = width;
         bar.m_Length = length;
     };
-    addBar({x, 0, 0}, alongX, 0.016f, 1.3f);
+    addBar({x, 0, 0}, alongX, 0.028f, 1.3f);
     for (float end : {-0.65f, 0.65f})
-        addBar({x + end, 0, 0}, alongY, 0.016f, 0.14f);
-    return {addText(readout, {x, -0.13f, 0}, 0.14f, theme::kMutedText), addText(readout, {x, 0.2f, 0}, 0.28f, kWhite)};
+        addBar({x + end, 0, 0}, alongY, 0.028f, 0.14f);
+    return {addText(readout, {x, -0.16f, 0}, 0.17f, theme::kText), addText(readout, {x, 0.2f, 0}, 0.28f, kWhite)};
 }
 
 /// A figure in a dial.
 Figure addDial(Object& readout, float x) {
     Object& dial = readout.addChild("Dial", {x, 0.15f, 0});
-    addArc(dial, 0.42f, 0.035f, 270, theme::kAccent, euler(0, 0, -45) * euler(-90, 0, 0));
-    addArc(dial, 0.48f, 0.008f, 360, kWhite.withAlpha(0.4f), euler(-90, 0, 0));
-    return {addText(dial, {0, -0.14f, 0}, 0.11f, theme::kMutedText), addText(dial, {0, 0.05f, 0}, 0.2f, kWhite)};
+    addArc(dial, 0.42f, 0.05f, 270, theme::kAccent, euler(0, 0, -45) * euler(-90, 0, 0));
+    addArc(dial, 0.48f, 0.02f, 360, kWhite.withAlpha(0.4f), euler(-90, 0, 0));
+    return {addText(dial, {0, -0.14f, 0}, 0.135f, theme::kText), addText(dial, {0, 0.05f, 0}, 0.2f, kWhite)};
 }
 
 void addReadouts(DemoManager& showroom, Object& parent) {

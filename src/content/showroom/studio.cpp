@@ -65,8 +65,8 @@ Mesh wallLightsMesh() {
     MeshBuilder mesh;
     for (int i = 0; i < kTubes; ++i) {
         auto tube = mesh.at({}, 360.0f * (float(i) + 0.5f) / kTubes);
-        const std::array across{-0.55f, -0.14f, -0.035f, -0.025f, 0.025f, 0.035f, 0.14f, 0.55f};
-        const std::array strength{0.0f, 0.16f, 0.5f, 0.9f, 0.9f, 0.5f, 0.16f, 0.0f};
+        const std::array across{-0.55f, -0.14f, -0.05f, -0.012f, 0.012f, 0.05f, 0.14f, 0.55f};
+        const std::array strength{0.0f, 0.16f, 0.35f, 0.9f, 0.9f, 0.35f, 0.16f, 0.0f};
         const std::array heights{0.25f, 0.5f, 2.2f, kTop};
         const std::array fade{0.0f, 1.0f, 0.6f, 0.0f};
         mesh.grid(int(across.size()), int(heights.size()), [&](int column, int row) {
@@ -75,8 +75,9 @@ Mesh wallLightsMesh() {
             return MeshBuilder::GridPoint{{across[c], heights[r], kWallRadius - 0.1f}, {}, color};
         });
     }
-    addBands(mesh, {{kWallRadius - 0.1f, 0.02f, theme::kAccent.withAlpha(0.55f)},
-                    {kWallRadius - 0.1f, 0.06f, theme::kAccent.withAlpha(0.55f)}});
+    addBands(mesh, {{kWallRadius - 0.1f, 0, theme::kAccent.withAlpha(0)},
+                    {kWallRadius - 0.1f, 0.04f, theme::kAccent.withAlpha(0.5f)},
+                    {kWallRadius - 0.1f, 0.12f, theme::kAccent.withAlpha(0)}});
     return mesh.build();
 }
 
@@ -85,10 +86,9 @@ Mesh turntableMarksMesh() {
     constexpr float kLift = 0.004f, r = kTurntableRadius;
     const Color accent = theme::kAccent;
     MeshBuilder mesh;
-    addBands(mesh, {{r - 0.03f, kLift, accent.withAlpha(0)},
-                    {r - 0.015f, kLift, Color::hex(0xa8dfff)},
-                    {r + 0.015f, kLift, Color::hex(0xa8dfff)},
-                    {r + 0.03f, kLift, accent.withAlpha(0.35f)},
+    addBands(mesh, {{r - 0.07f, kLift, accent.withAlpha(0)},
+                    {r, kLift, Color::hex(0xa8dfff, 0.9f)},
+                    {r + 0.07f, kLift, accent.withAlpha(0.35f)},
                     {r + 0.3f, kLift, accent.withAlpha(0)}},
              2 * kRound);
     for (int i = 0; i < kRound; ++i) {
@@ -141,7 +141,10 @@ std::optional<CarModel> addStudioCar(Object& parent, CarSlot slot) {
     standOnTurntable(holder, slot);
     const Vec3 size = carDimensions(slot).body.size() * holder.localScale();
     parent.addChild("Shadow").add<ContactShadow>().size = {size.x, size.z};
-    return buildCarModel(holder, slot, CarDetail::Full);
+    const CarModel car = buildCarModel(holder, slot, CarDetail::Full);
+    car.lamps.daytime->show();
+    car.lamps.tail->show();
+    return car;
 }
 
 void addChosenCar(Object& turntable) {
