@@ -116,7 +116,7 @@ void shoot(const std::string& name, const std::vector<Shot>& shots) {
 
     const std::string command = format(
         "ffmpeg -v error -y -f rawvideo -pix_fmt rgba -s {}x{} -r {} -i - -f f32le -ar {} -ac 1 -i {} -c:v libx264 "
-        "-crf 25 -threads 2 -pix_fmt yuv420p -c:a aac -b:a 80k -movflags +faststart -bitexact {}.mp4",
+        "-crf 27 -threads 2 -pix_fmt yuv420p -c:a aac -b:a 80k -movflags +faststart -bitexact {}.mp4",
         kSize.x, kSize.y, kFrameRate, films::kSampleRate, musicFile, name);
     FILE* encoder = popen(command.c_str(), "w");
     if (!encoder)
