@@ -22,7 +22,8 @@ public:
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
         socklen_t size = sizeof address;
         auto* generic = reinterpret_cast<sockaddr*>(&address);
-        EXPECT_TRUE(bind(listener_, generic, size) == 0 && listen(listener_, 1) == 0 && getsockname(listener_, generic, &size) == 0);
+        EXPECT_TRUE(bind(listener_, generic, size) == 0 && listen(listener_, 1) == 0 &&
+                    getsockname(listener_, generic, &size) == 0);
         link = format("http://127.0.0.1:{}/film.mp4", ntohs(address.sin_port));
     }
     ~SlowServer() { close(listener_); }

@@ -13,6 +13,15 @@ namespace {
 
 using testing::ElementsAre;
 
+/// An empty scene stands in for any mode that the build lacks, so that the menu shows every button.
+playtest::DriverSettings withEveryMode() {
+    playtest::DriverSettings settings;
+    for (scenes::Name name : {scenes::FunctionTest, scenes::City, scenes::RaceTrack, scenes::Connect,
+                              scenes::NewCityDay, scenes::NewCityNight})
+        settings.extraScenes.push_back({std::string(name), [](Scene&) -> SceneBuild { co_return; }});
+    return settings;
+}
+
 TEST(Menu, AFirstVisitLeadsToAPaintedCarOnTheRoadAndIsRemembered) {
     const auto folder = std::filesystem::temp_directory_path() / format("roadworthy-first-visit-{}", getpid());
     {
@@ -52,7 +61,7 @@ TEST(Menu, AFirstVisitLeadsToAPaintedCarOnTheRoadAndIsRemembered) {
     std::filesystem::remove_all(folder);
 }
 
-TEST(Menu, EachModeHasAButtonWhileItsSceneExistsAndLeadsThere) {
+TEST(Menu, EachModeButtonLeadsToItsScene) {
     struct Way {
         std::vector<std::string> taps;
         scenes::Name scene;
@@ -68,13 +77,10 @@ TEST(Menu, EachModeHasAButtonWhileItsSceneExistsAndLeadsThere) {
         {{"Pu20", "NewCityNight"}, scenes::NewCityNight, Mode::NewCity},
         {{"Practice"}, scenes::Practice, Mode::Menu},
     };
-    FrontEnd game;
+    FrontEnd game(withEveryMode());
     for (const Way& way : ways) {
         SCOPED_TRACE(way.taps.front());
         game.openMenu();
-        ASSERT_EQ(game.control(way.taps.front()).has_value(), game.game().hasScene(way.scene));
-        if (!game.game().hasScene(way.scene))
-            continue;
         for (const std::string& name : way.taps) {
             ASSERT_TRUE(game.runUntil([&] { return game.control(name).has_value(); }, 1));
             game.tap(name);
@@ -85,8 +91,10 @@ TEST(Menu, EachModeHasAButtonWhileItsSceneExistsAndLeadsThere) {
 }
 
 TEST(Menu, TheBusTakesNoTestsAndLicencesShowAsBadges) {
-    FrontEnd game;
+    FrontEnd game(withEveryMode());
     game.prefs().setInt(pref::FreeJuhang1, 1);
+    game.openMenu();
+    EXPECT_TRUE(game.control("Pu1") && game.control("Pu2"));
     game.openMenu(CarSlot::Metroliner);
     EXPECT_FALSE(game.control("Pu1") || game.control("Pu2"));
     EXPECT_TRUE(game.shows("not taken by bus"));
@@ -207,12 +215,12 @@ TEST(Settings, StoredValuesOutOfRangeFallBack) {
 }
 
 TEST(Menu, EveryScreenFitsEveryShapeInBothLanguages) {
-    FrontEnd game;
+    FrontEnd game(withEveryMode());
     game.prefs().setInt(pref::FreeJuhang1, 1);
     game.prefs().setInt(pref::FreeJuhang2, 1);
     game.openMenu();
-    for (const char* name : {"language", "buttonclick13", "openOptions", "closeOptions", "quit", "stay",
-                             "ShowInterstitialAd", "closeAdvert", "Settings"}) {
+    for (const char* name : {"language", "buttonclick13", "openOptions", "closeOptions", "quit", "stay", "FreeJuhang",
+                             "FreeWinClose", "ShowInterstitialAd", "closeAdvert", "Settings"}) {
         SCOPED_TRACE(name);
         game.tap(name);
         expectSoundLayout(game);

@@ -161,7 +161,8 @@ TEST(Unlocks, AVideoThatCannotBeOpenedSaysSoAndUnlocksNothing) {
 /// A gift at the origin, a stand-in for the player's car some way off, and the timed gift.
 class GiftYard : public FrontEnd {
 public:
-    GiftYard() : FrontEnd({.dataFolder = {}, .extraScenes = {{"Yard", [this](Scene& scene) { return build(scene); }}}}) {}
+    GiftYard()
+        : FrontEnd({.dataFolder = {}, .extraScenes = {{"Yard", [this](Scene& scene) { return build(scene); }}}}) {}
 
     bool visit(std::string gift, CarSlot car) {
         gift_ = std::move(gift);
@@ -191,8 +192,9 @@ private:
 
 TEST(Unlocks, ACarGiftLeadsToTheShowroomAndOnlySomeAreThenGone) {
     GiftYard game;
-    for (const auto& [gift, key, value, stays] :
-         {std::tuple{"CarGift_Aven", "CarGift4", 10, true}, {"CarGift_Tesla", "CarGift18", 22, false}, {"CarGift_All", "CarGift10", 16, true}}) {
+    for (const auto& [gift, key, value, stays] : {std::tuple{"CarGift_Aven", "CarGift4", 10, true},
+                                                  {"CarGift_Tesla", "CarGift18", 22, false},
+                                                  {"CarGift_All", "CarGift10", 16, true}}) {
         ASSERT_TRUE(game.visit(gift, Lumo));
         game.driveIn();
         EXPECT_EQ(game.scene().name(), scenes::Menu);

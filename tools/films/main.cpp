@@ -89,7 +89,8 @@ public:
                 wheel->setLocalEulerAngles({degrees(travelled / carDimensions(shot.car).wheelRadius), 0, 0});
         }
         const float t = time / shot.seconds;
-        const Quat aim = holder_->rotation() * euler(lerp(shot.from.pitch, shot.to.pitch, t), lerp(shot.from.yaw, shot.to.yaw, t), 0);
+        const Quat aim = holder_->rotation() *
+                         euler(lerp(shot.from.pitch, shot.to.pitch, t), lerp(shot.from.yaw, shot.to.yaw, t), 0);
         const Vec3 focus = holder_->toWorldPoint(lerp(shot.from.focus, shot.to.focus, t));
         camera_->setPose({focus - aim * kForward * lerp(shot.from.distance, shot.to.distance, t), aim});
         caption_->alpha = smoothStep(0.2f, 0.8f, time);
@@ -124,9 +125,9 @@ void shoot(const std::string& name, const std::vector<Shot>& shots) {
 
     Stage stage;
     const Shot* current = nullptr;
-    playtest::Driver driver({.dataFolder = {},
-                             .size = kSize,
-                             .extraScenes = {{"Film", [&](Scene& scene) { return stage.build(scene, *current); }}}});
+    playtest::Driver driver({.dataFolder = {}, .size = kSize, .extraScenes = {{"Film", [&](Scene& scene) {
+                                                                                   return stage.build(scene, *current);
+                                                                               }}}});
     for (const Shot& shot : shots) {
         current = &shot;
         driver.load("Film");

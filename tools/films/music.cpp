@@ -26,11 +26,13 @@ float bar(const Chord& chord, float time, float length, bool last) {
 
     const float sinceNote = wrap(time, kEighth);
     const int step = int(time / kEighth);
-    const float pluck = tone(chord[std::size_t(step) % chord.size()] + 24, sinceNote) * smoothStep(0, 0.004f, sinceNote) *
-                        std::exp(-14 * sinceNote) * smoothStep(0, 0.02f, kEighth - sinceNote);
+    const float pluck = tone(chord[std::size_t(step) % chord.size()] + 24, sinceNote) *
+                        smoothStep(0, 0.004f, sinceNote) * std::exp(-14 * sinceNote) *
+                        smoothStep(0, 0.02f, kEighth - sinceNote);
 
     const float sinceBeat = last ? time : wrap(time, 2 * kEighth);
-    const float drum = std::sin(2 * kPi * (48 * sinceBeat + 3 * (1 - std::exp(-30 * sinceBeat)))) * std::exp(-11 * sinceBeat);
+    const float drum =
+        std::sin(2 * kPi * (48 * sinceBeat + 3 * (1 - std::exp(-30 * sinceBeat)))) * std::exp(-11 * sinceBeat);
     return swell * (0.05f * pad + 0.09f * pluck) + 0.28f * drum;
 }
 

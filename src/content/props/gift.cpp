@@ -59,8 +59,9 @@ Object& addGift(Scene& scene, std::string_view className, Vec3 ground) {
 
     Object& gift = scene.addObject(std::string(className), ground);
     gift.addChild("Beacon")
-        .add<MeshRenderer>(cached<Mesh>("gift/beacon", beaconMesh),
-                           makeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha, .color = glow, .twoSided = true}))
+        .add<MeshRenderer>(
+            cached<Mesh>("gift/beacon", beaconMesh),
+            makeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha, .color = glow, .twoSided = true}))
         .castsShadow = false;
 
     Object& spindle = gift.addChild("Spindle", {0, 1.4f, 0});

@@ -21,20 +21,24 @@ struct KeyHelp {
 };
 
 void addKeyLegend(Object& page) {
-    const KeyHelp rows[] = {{{"←", "→"}, "keys.steer"}, {{"A"}, "keys.accelerate"}, {{"Z"}, "keys.brake"},
-                            {{"P", "R", "N", "D"}, "keys.gear"}, {{"B"}, "keys.belt"}, {{"K"}, "keys.engine"},
-                            {{"Space"}, "keys.parkingBrake"}, {{"Q", "E"}, "keys.signals"}};
+    const KeyHelp rows[] = {{{"←", "→"}, "keys.steer"},          {{"A"}, "keys.accelerate"},  {{"Z"}, "keys.brake"},
+                            {{"P", "R", "N", "D"}, "keys.gear"}, {{"B"}, "keys.belt"},        {{"K"}, "keys.engine"},
+                            {{"Space"}, "keys.parkingBrake"},    {{"Q", "E"}, "keys.signals"}};
     Object& legend = addPanel(page, "Keys", Placement::at(ui::kCentre, {0, -256}, {1160, 96}));
     Object& row = addStack(legend, "Row", Placement::fill(12), ui::Stack::Direction::Right, 0);
     for (const auto& [caps, term] : rows) {
         Object& cell = addBox(row, "Key", sized({1136.0f / std::size(rows), 72}));
-        Object& keys = addStack(cell, "Caps", Placement::at(ui::kTop, {0, -6}, {140, 30}), ui::Stack::Direction::Right, 4);
+        Object& keys =
+            addStack(cell, "Caps", Placement::at(ui::kTop, {0, -6}, {140, 30}), ui::Stack::Direction::Right, 4);
         keys.get<ui::Stack>()->centred = true;
         for (const std::string cap : caps) {
-            Object& face = addImage(keys, "Cap", sized({cap.size() > 3 ? 76 : 30, 30}), ui::Sprite::rounded(7), kKeyCap).object();
-            addLabel(face, "Key", Placement::fill(), {}, {.size = 16, .color = kOnAccent, .weight = FontWeight::Bold}).setText(cap);
+            Object& face =
+                addImage(keys, "Cap", sized({cap.size() > 3 ? 76 : 30, 30}), ui::Sprite::rounded(7), kKeyCap).object();
+            addLabel(face, "Key", Placement::fill(), {}, {.size = 16, .color = kOnAccent, .weight = FontWeight::Bold})
+                .setText(cap);
         }
-        addLabel(cell, "Action", Placement::at(ui::kBottom, {0, 4}, {136, 24}), term, {.size = kSmallText, .color = kMutedText});
+        addLabel(cell, "Action", Placement::at(ui::kBottom, {0, 4}, {136, 24}), term,
+                 {.size = kSmallText, .color = kMutedText});
     }
 }
 
@@ -51,13 +55,17 @@ SceneBuild buildBriefing(Scene& scene, std::string topic, std::string picture) {
 
     const auto row = [](float y, float height) { return Placement::at(ui::kCentre, {-290, y}, {580, height}); };
     addSectionLabel(page, row(224, 24), "loading.loading");
-    addLabel(page, "Mode", row(178, 66), topic + ".name", {.size = 52, .weight = FontWeight::Bold, .align = ui::kLeftEdge});
+    addLabel(page, "Mode", row(178, 66), topic + ".name",
+             {.size = 52, .weight = FontWeight::Bold, .align = ui::kLeftEdge});
     addLabel(page, "About", row(120, 50), topic + ".about", {.size = 20, .color = kMutedText, .align = ui::kTopLeft});
     for (int i = 1; i <= 3; ++i) {
         Object& tip = addBox(page, "Tip", row(110 - 72 * float(i), 64));
-        Object& disc = addImage(tip, "Disc", Placement::at(ui::kLeftEdge, {}, Vec2(40)), ui::Sprite::rounded(kPill), kAccent.withAlpha(0.16f)).object();
+        Object& disc = addImage(tip, "Disc", Placement::at(ui::kLeftEdge, {}, Vec2(40)), ui::Sprite::rounded(kPill),
+                                kAccent.withAlpha(0.16f))
+                           .object();
         addIcon(disc, "Icon", Placement::fill(9), "check", kAccent);
-        addLabel(tip, "Tip", Placement::at(ui::kRightEdge, {}, {524, 60}), format("{}.tip{}", topic, i), {.size = 19, .align = ui::kLeftEdge});
+        addLabel(tip, "Tip", Placement::at(ui::kRightEdge, {}, {524, 60}), format("{}.tip{}", topic, i),
+                 {.size = 19, .align = ui::kLeftEdge});
     }
     addKeyLegend(page);
     co_return;
@@ -84,8 +92,10 @@ void addChoiceScreen(Scene& scene, const std::string& topic, const std::array<Op
     LoadingScreen& loading = addLoadingScreen(scene, click);
 
     Object& heading = addPanel(canvas, "Heading", Placement::at(ui::kTop, {0, -28}, {520, 96}));
-    addLabel(heading, "Mode", Placement::at(ui::kTop, {0, -10}, {480, 48}), topic + ".name", {.size = 38, .weight = FontWeight::Bold});
-    addLabel(heading, "Question", Placement::at(ui::kBottom, {0, 12}, {480, 24}), topic + ".choose", {.size = 18, .color = kMutedText});
+    addLabel(heading, "Mode", Placement::at(ui::kTop, {0, -10}, {480, 48}), topic + ".name",
+             {.size = 38, .weight = FontWeight::Bold});
+    addLabel(heading, "Question", Placement::at(ui::kBottom, {0, 12}, {480, 24}), topic + ".choose",
+             {.size = 18, .color = kMutedText});
     for (float x = -190; const Option& option : options) {
         const Placement place = option.picture ? Placement::at(ui::kCentre, {x, -52}, {360, 492})
                                                : Placement::at(ui::kBottom, {x, 36}, {360, 116});
@@ -145,9 +155,10 @@ SceneBuild buildLoadingRaceTrack(Scene& scene) {
 }
 
 SceneBuild buildLoadingNewCity(Scene& scene) {
-    addChoiceScreen(scene, "mode.city",
-                                     {{{"NewCityDay", {"sun", "choice.day", true}, &SceneMove_Racing::NewCityDay, "picture_day"},
-                                       {"NewCityNight", {"moon", "choice.night", true}, &SceneMove_Racing::NewCityNight, "picture_night"}}});
+    addChoiceScreen(
+        scene, "mode.city",
+        {{{"NewCityDay", {"sun", "choice.day", true}, &SceneMove_Racing::NewCityDay, "picture_day"},
+          {"NewCityNight", {"moon", "choice.night", true}, &SceneMove_Racing::NewCityNight, "picture_night"}}});
 
     // The pictures hang in a starry sky, which the pointer turns.
     scene.shared<Environment>() = Environment::space();

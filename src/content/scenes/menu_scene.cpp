@@ -45,7 +45,8 @@ Camera& addSelectionCamera(Scene& scene, DemoManager& showroom) {
     Camera& camera = addStudioCamera(pivot.addChild("Lens", lens.position, lens.rotation));
     auto& orbit = rig.add<CameraOrbit>();
     orbit.cameraRootTf = pivot;
-    orbit.freeOrbitParameter = {.limitXAngle = true, .minXAngle = -7, .maxXAngle = 35, .orbitSensitive = 7, .mouseMoveRotio = 0.25f};
+    orbit.freeOrbitParameter = {
+        .limitXAngle = true, .minXAngle = -7, .maxXAngle = 35, .orbitSensitive = 7, .mouseMoveRotio = 0.25f};
     showroom.Camera2 = rig;
     rig.hide();
     return camera;

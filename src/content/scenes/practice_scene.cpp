@@ -24,6 +24,7 @@ constexpr ExhibitRow kExhibits[] = {
     {"trailingCamera", "camera", exhibit::trailingCamera},
     {"roadsideCamera", "video", exhibit::roadsideCamera},
     {"longLens", "eye", exhibit::longLens},
+    {"styleBrowser", "paint", exhibit::styleBrowser},
     {"burnout", "tyre", exhibit::burnout},
     {"tyreTracks", "map", exhibit::tyreTracks},
 };

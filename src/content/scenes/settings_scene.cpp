@@ -74,18 +74,21 @@ SceneBuild buildSettings(Scene& scene) {
 
     Object& column = addStack(canvas, "Column", Placement::at(ui::kLeftEdge, {kScreenMargin, 0}, {kWidth, 640}),
                               ui::Stack::Direction::Down, 6);
-    addLabel(column, "Title", sized({kWidth, 70}), "settings.title", {.size = 40, .weight = FontWeight::Bold, .align = ui::kTopLeft});
+    addLabel(column, "Title", sized({kWidth, 70}), "settings.title",
+             {.size = 40, .weight = FontWeight::Bold, .align = ui::kTopLeft});
     const Preferences& prefs = scene.game().prefs();
     addSectionLabel(column, sized({kWidth, 24}), "settings.resolution");
-    addChoices(column, settings, kSizes, click, [&prefs](std::size_t i) { return storedResolution(prefs) == kResolutions[i]; });
+    addChoices(column, settings, kSizes, click,
+               [&prefs](std::size_t i) { return storedResolution(prefs) == kResolutions[i]; });
     addSectionLabel(column, sized({kWidth, 24}), "settings.quality");
-    addChoices(column, settings, kQualities, click, [&prefs](std::size_t i) { return storedQuality(prefs) == QualityPreset(i); });
+    addChoices(column, settings, kQualities, click,
+               [&prefs](std::size_t i) { return storedQuality(prefs) == QualityPreset(i); });
 
     addSectionLabel(column, sized({kWidth, 24}), "settings.volume");
     Object& volume = addPanel(column, "Volume", sized({kWidth, 60}), kControl, kControlRadius);
     addIcon(volume, "Icon", Placement::at(ui::kLeftEdge, {16, 0}, Vec2(28)), "sound");
-    settings.masterSlider =
-        addSlider(volume, "MasterVolChangeValue", Placement::at(ui::kRightEdge, {-20, 0}, {kWidth - 84, 48}), {.value = 1});
+    settings.masterSlider = addSlider(volume, "MasterVolChangeValue",
+                                      Placement::at(ui::kRightEdge, {-20, 0}, {kWidth - 84, 48}), {.value = 1});
     settings.masterSlider->onChange.subscribe(settings, &Settings::MasterVolChangeValue);
     settings.masterSlider->onUp.subscribe(click, &AudioSource::play);
 

@@ -34,7 +34,8 @@ Cinema addCinema(Scene& scene) {
     });
 
     auto& buttons = canvas.add<ButtonScript>();
-    const Dialog failure = addDialog(addCanvas(scene, "Dialogs", Depth::Dialog), "VideoFailed", {600, 250}, "video.failed");
+    const Dialog failure =
+        addDialog(addCanvas(scene, "Dialogs", Depth::Dialog), "VideoFailed", {600, 250}, "video.failed");
     addLabel(*failure.body, "Note", Placement::fill(), "video.failed.about", {.color = kMutedText});
     addDialogButton(failure, "Return", {.term = "video.toMenu", .tone = Tone::Primary, .key = Key::Return}, 240)
         .onClick.subscribe(buttons, &ButtonScript::Return);
@@ -76,7 +77,8 @@ SceneBuild buildRewardVideo(Scene& scene) {
     if (const auto car = videoRewardCar(scene.game().prefs().getInt(pref::Godnum)))
         addLabel(*claim.body, "Car", Placement::at(ui::kBottom, {0, 6}, {460, 56}), carNameTerm(*car),
                  {.size = 44, .color = kAccent, .weight = FontWeight::Bold});
-    addDialogButton(claim, "VideoEndBtn", {.term = "video.claim", .icon = "unlock", .tone = Tone::Primary, .key = Key::Return}, 260)
+    addDialogButton(claim, "VideoEndBtn",
+                    {.term = "video.claim", .icon = "unlock", .tone = Tone::Primary, .key = Key::Return}, 260)
         .onClick.subscribe(canvas.add<VideoEnd>(), &VideoEnd::VideoEndBtn);
     reward.GiftGetBTN = claim.root;
 

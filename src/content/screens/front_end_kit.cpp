@@ -33,8 +33,8 @@ ui::Text& addSectionLabel(Object& parent, const Placement& placement, std::strin
 }
 
 void addLeftShade(Object& parent, float width) {
-    const Sprite shade =
-        gradient("menu/shade", {64, 1}, [](Vec2 uv) { return kBackdrop.withAlpha(0.85f * (1 - smoothStep(0.45f, 1, uv.x))); });
+    const Sprite shade = gradient(
+        "menu/shade", {64, 1}, [](Vec2 uv) { return kBackdrop.withAlpha(0.85f * (1 - smoothStep(0.45f, 1, uv.x))); });
     addImage(parent, "Shade", {ui::kBottomLeft, ui::kTopLeft, ui::kLeftEdge, {}, {width, 0}}, shade).keepAspect = false;
 }
 
@@ -55,13 +55,15 @@ ui::Button& addCard(Object& parent, std::string name, const Placement& placement
     button.pressedColor = kPressed;
 
     const float tile = big ? 52 : 46, inset = big ? 16 : 12, textLeft = inset + tile + 12;
-    Object& badge = addImage(card, "Tile", Placement::at(big ? ui::kTopLeft : ui::kLeftEdge, {inset, big ? -inset : 0}, Vec2(tile)),
-                             Sprite::rounded(11), big ? kAccent : kAccent.withAlpha(0.14f))
-                        .object();
+    Object& badge =
+        addImage(card, "Tile", Placement::at(big ? ui::kTopLeft : ui::kLeftEdge, {inset, big ? -inset : 0}, Vec2(tile)),
+                 Sprite::rounded(11), big ? kAccent : kAccent.withAlpha(0.14f))
+            .object();
     addIcon(badge, "Icon", Placement::fill(8), style.icon, big ? kOnAccent : kAccent);
     addLabel(card, "Name", big ? strip(textLeft, 8, inset, tile) : strip(textLeft, 8, 12, 26), style.topic + ".name",
              {.size = big ? 24.0f : 20.0f, .weight = FontWeight::Bold, .align = ui::kLeftEdge});
-    addLabel(card, "About", big ? strip(inset, 12, inset + tile + 10, 40) : strip(textLeft, 6, 39, 20), style.topic + ".about",
+    addLabel(card, "About", big ? strip(inset, 12, inset + tile + 10, 40) : strip(textLeft, 6, 39, 20),
+             style.topic + ".about",
              {.size = big ? 15.0f : 14.0f, .color = big ? Color::hex(0xc5d8ec) : kMutedText, .align = ui::kTopLeft});
     return button;
 }

@@ -24,8 +24,8 @@ struct VideoHint {
     void (DemoManager::*watch)();
 };
 constexpr VideoHint kVideoHints[] = {
-    {Bruiser, "GoGod", &DemoManager::GoGod}, {Fenrir, "GoGod2", &DemoManager::GoGod2},
-    {Razor, "GoGod3", &DemoManager::GoGod3}, {Zephyr, "GoGod4", &DemoManager::GoGod4},
+    {Bruiser, "GoGod", &DemoManager::GoGod},  {Fenrir, "GoGod2", &DemoManager::GoGod2},
+    {Razor, "GoGod3", &DemoManager::GoGod3},  {Zephyr, "GoGod4", &DemoManager::GoGod4},
     {Apogee, "GoGod5", &DemoManager::GoGod5},
 };
 constexpr CarSlot kGiftCars[] = {Talon, Aria, Patrol, Meridian, Pulse};
@@ -36,8 +36,11 @@ DemoManager::Stand& standOf(DemoManager& showroom, CarSlot slot) {
 
 /// A notice above the palette, leaving `buttonRoom` free on its right.
 Object& addHint(Object& parent, std::string name, std::string term, float buttonRoom) {
-    Object& hint = addPanel(parent, std::move(name), Placement::at(ui::kBottom, {0, kRowBottom + kRowHeight + 10}, {636, 68}), kDialog);
-    Object& icon = addIcon(hint, "Icon", {ui::kLeftEdge, ui::kLeftEdge, ui::kCentre, {36, 0}, Vec2(34)}, "gift", kCaution).object();
+    Object& hint = addPanel(parent, std::move(name),
+                            Placement::at(ui::kBottom, {0, kRowBottom + kRowHeight + 10}, {636, 68}), kDialog);
+    Object& icon =
+        addIcon(hint, "Icon", {ui::kLeftEdge, ui::kLeftEdge, ui::kCentre, {36, 0}, Vec2(34)}, "gift", kCaution)
+            .object();
     icon.setLocalEulerAngles({0, 0, -8});
     icon.add<RotateYoyo>().targetAngle = {0, 0, 8};
     addLabel(hint, "Hint", {{0, 0}, {1, 1}, ui::kLeftEdge, {68, 0}, {-84 - buttonRoom, -12}}, std::move(term),
@@ -72,7 +75,9 @@ void addConfirmation(Object& parent, DemoManager& showroom) {
     ui::Text& label = addLabel(locked, "Label", Placement::at(ui::kRightEdge, {-12, 0}, {176, 52}), {},
                                {.size = 19, .color = kCaution, .weight = FontWeight::Bold});
     showroom.onCarShown.subscribe(label, [&label](CarSlot slot) {
-        label.setTerm(slot == Scarlet ? "garage.locked.function" : slot == RazorOpen ? "garage.locked.road" : "garage.locked");
+        label.setTerm(slot == Scarlet     ? "garage.locked.function"
+                      : slot == RazorOpen ? "garage.locked.road"
+                                          : "garage.locked");
     });
     showroom.lockedMark = locked;
     ok.object().hide();
@@ -100,9 +105,10 @@ void addButtonRows(Object& parent, DemoManager& showroom) {
 }
 
 void addChannelButton(Object& parent, DemoManager& showroom) {
-    ui::Button& button = addButton(parent, "openCarChannel",
-                                   Placement::at(ui::kBottomRight, {-kScreenMargin, kRowBottom + kRowHeight + 10}, {240, 48}),
-                                   {.term = "menu.channel", .icon = "video", .tone = Tone::Glass});
+    ui::Button& button =
+        addButton(parent, "openCarChannel",
+                  Placement::at(ui::kBottomRight, {-kScreenMargin, kRowBottom + kRowHeight + 10}, {240, 48}),
+                  {.term = "menu.channel", .icon = "video", .tone = Tone::Glass});
     button.onClick.subscribe(showroom, &DemoManager::openCarChannel);
     showroom.onCarShown.subscribe(button, [&button](CarSlot slot) {
         Game& game = button.game();
@@ -120,8 +126,9 @@ std::string carNameTerm(CarSlot slot) {
 void addCarCaption(Object& parent, DemoManager& showroom, Vec2 corner, Vec2 offset) {
     Object& caption = addBox(parent, "CarCaption", Placement::at(corner, offset, {400, 78}));
     const Vec2 align{corner.x, 0.5f};
-    ui::Text& kind = addLabel(caption, "CarClass", Placement::at(ui::kTop, {}, {400, 24}), {},
-                              {.size = 18, .color = kAccent, .weight = FontWeight::Bold, .align = align, .shadow = true});
+    ui::Text& kind =
+        addLabel(caption, "CarClass", Placement::at(ui::kTop, {}, {400, 24}), {},
+                 {.size = 18, .color = kAccent, .weight = FontWeight::Bold, .align = align, .shadow = true});
     ui::Text& name = addLabel(caption, "CarName", Placement::at(ui::kBottom, {}, {400, 54}), {},
                               {.size = 44, .weight = FontWeight::Bold, .align = align, .shadow = true});
     showroom.onCarShown.subscribe(name, [&name, &kind](CarSlot slot) {

@@ -38,7 +38,8 @@ private:
         addIcon(page, "Picture", Placement::at(ui::kCentre, {290, 0}, {600, 450}), "picture_gifts", kWhite);
         const auto row = [](float y, float height) { return Placement::at(ui::kCentre, {-320, y}, {520, height}); };
         addSectionLabel(page, row(150, 24), "advert.kicker");
-        addLabel(page, "Headline", row(72, 124), "advert.headline", {.size = 48, .weight = FontWeight::Bold, .align = ui::kLeftEdge});
+        addLabel(page, "Headline", row(72, 124), "advert.headline",
+                 {.size = 48, .weight = FontWeight::Bold, .align = ui::kLeftEdge});
         addLabel(page, "Copy", row(-50, 100), "advert.copy", {.color = kMutedText, .align = ui::kTopLeft});
 
         ui::Button& act = addButton(page, "clickAdvert", Placement::at(ui::kCentre, {-460, -150}, {240, kButtonHeight}),
@@ -49,8 +50,8 @@ private:
                 scene_.game().openLink(link);
             close();
         });
-        ui::Button& dismiss =
-            addIconButton(page, "closeAdvert", Placement::at(ui::kTopRight, Vec2(-kScreenMargin), Vec2(52)), "close", Key::Escape);
+        ui::Button& dismiss = addIconButton(
+            page, "closeAdvert", Placement::at(ui::kTopRight, Vec2(-kScreenMargin), Vec2(52)), "close", Key::Escape);
         dismiss.onClick.subscribe(dismiss, [this] { close(); });
     }
 
@@ -83,7 +84,9 @@ public:
 private:
     static void later(Component& caller, std::function<void()> call) {
         constexpr float kDelay = 0.05f; // s
-        startTween(caller, kDelay, []() -> Tween::Apply { return [](float) {}; }).realTime().onComplete(std::move(call));
+        startTween(caller, kDelay, []() -> Tween::Apply { return [](float) {}; })
+            .realTime()
+            .onComplete(std::move(call));
     }
 
     Scene& scene_;

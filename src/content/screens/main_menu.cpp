@@ -44,9 +44,10 @@ constexpr ModeCard kFreePlay[] = {
 class MainMenuBuilder {
 public:
     MainMenuBuilder(Object& canvas, DemoManager& showroom, LoadingScreen& loading)
-        : canvas_(canvas), game_(showroom.game()), showroom_(showroom), loading_(loading), click_(*showroom.ButtonSound),
-          menu_(addBox(canvas, "mainmenu")), dialogs_(addCanvas(canvas.scene(), "Dialogs", Depth::Dialog)),
-          buttons_(canvas.add<ButtonScript>()), languages_(addLanguageDialog(dialogs_, click_)) {}
+        : canvas_(canvas), game_(showroom.game()), showroom_(showroom), loading_(loading),
+          click_(*showroom.ButtonSound), menu_(addBox(canvas, "mainmenu")),
+          dialogs_(addCanvas(canvas.scene(), "Dialogs", Depth::Dialog)), buttons_(canvas.add<ButtonScript>()),
+          languages_(addLanguageDialog(dialogs_, click_)) {}
 
     void build() {
         showroom_.mainmenu = menu_;
@@ -54,8 +55,9 @@ public:
         addLeftShade(menu_, 760);
         showroom_.GameName = addWordmark(canvas_, ui::kTopLeft, {kScreenMargin, -30}, 56);
 
-        Object& column = addStack(menu_, "Modes", Placement::at(ui::kLeftEdge, {kScreenMargin, -42}, {kColumnWidth, 540}),
-                                  Direction::Down, 6);
+        Object& column =
+            addStack(menu_, "Modes", Placement::at(ui::kLeftEdge, {kScreenMargin, -42}, {kColumnWidth, 540}),
+                     Direction::Down, 6);
         addTests(column);
         addFreePlay(column);
         addToolbar();
@@ -73,7 +75,8 @@ private:
         constexpr float kLabelRoom = 30;
         Object& section = addBox(column, "Section", sized({kColumnWidth, height + kLabelRoom}));
         addSectionLabel(section, Placement::at(ui::kTop, {}, {kColumnWidth, 24}), std::move(term));
-        Object& grid = addStack(section, "Cards", Placement::at(ui::kBottom, {}, {kColumnWidth, height}), Direction::Right, kCardGap);
+        Object& grid = addStack(section, "Cards", Placement::at(ui::kBottom, {}, {kColumnWidth, height}),
+                                Direction::Right, kCardGap);
         grid.get<ui::Stack>()->wrapAfter = 2;
         return grid;
     }
@@ -81,7 +84,8 @@ private:
     Ref<Object> addModeCard(Object& grid, const ModeCard& mode, bool featured) {
         if (!game_.hasScene(mode.scene))
             return {};
-        ui::Button& card = addCard(grid, mode.name, sized(featured ? kFeaturedCard : kCard), {mode.icon, mode.topic, featured});
+        ui::Button& card =
+            addCard(grid, mode.name, sized(featured ? kFeaturedCard : kCard), {mode.icon, mode.topic, featured});
         card.onClick.subscribe(loading_, mode.press);
         return card.object();
     }
@@ -116,15 +120,19 @@ private:
         shortcut.setActive(game_.prefs().getInt(pref::Language) == kKorean.number);
         languages_.GinungButton = shortcut;
         if (const Ref<Object> card = addModeCard(
-                shortcut, {"GinungButton", scenes::FunctionTest, "mode_course", "mode.shortcut", &LoadingScreen::Pu1}, false))
+                shortcut, {"GinungButton", scenes::FunctionTest, "mode_course", "mode.shortcut", &LoadingScreen::Pu1},
+                false))
             showroom_.testButtons.push_back(card);
     }
 
     void addToolbar() {
-        Object& bar = addStack(menu_, "Toolbar", Placement::at(ui::kTopRight, {-kScreenMargin, -30}, {640, 58}), Direction::Left);
-        const auto addTool = [&](std::string name, std::string term, std::string icon, std::optional<Key> key = {}) -> ui::Button& {
-            ui::Button& tool = addButton(bar, std::move(name), sized({80, 58}),
-                                         {.term = std::move(term), .icon = std::move(icon), .tone = Tone::Glass, .key = key});
+        Object& bar =
+            addStack(menu_, "Toolbar", Placement::at(ui::kTopRight, {-kScreenMargin, -30}, {640, 58}), Direction::Left);
+        const auto addTool = [&](std::string name, std::string term, std::string icon,
+                                 std::optional<Key> key = {}) -> ui::Button& {
+            ui::Button& tool =
+                addButton(bar, std::move(name), sized({80, 58}),
+                          {.term = std::move(term), .icon = std::move(icon), .tone = Tone::Glass, .key = key});
             labelOf(tool).size = 13;
             return tool;
         };
@@ -152,7 +160,8 @@ private:
     void addChannel(ui::Button& button) {
         button.onClick.subscribe(showroom_, &DemoManager::openChannel);
         const auto refresh = [&button, &game = game_] {
-            button.object().setActive(isWebLink(game.shared<BuildSettings>().channelLink(game.prefs().getInt(pref::Language))));
+            button.object().setActive(
+                isWebLink(game.shared<BuildSettings>().channelLink(game.prefs().getInt(pref::Language))));
         };
         refresh();
         for (const auto& choice : languages_.LanguageMenu->getAllInTree<ui::Button>(Search::All))

@@ -37,8 +37,8 @@ void addPortrait(Object& body, MainSetting& options) {
     options.PersonWoman = addDriver("PersonWoman", "portrait_woman", "options.woman");
     auto& extras = frame.add<EtcChk>();
     extras.Sunglass = addIcon(frame, "Sunglass", picture, "portrait_glasses", kWhite).object();
-    extras.Sunglass2 = addLabel(frame, "Sunglass2", Placement::at(ui::kBottom, {0, 12}, {196, 40}), "options.sunglasses",
-                                {.size = 14, .color = kMutedText})
+    extras.Sunglass2 = addLabel(frame, "Sunglass2", Placement::at(ui::kBottom, {0, 12}, {196, 40}),
+                                "options.sunglasses", {.size = 14, .color = kMutedText})
                            .object();
 }
 
@@ -70,7 +70,8 @@ FreeJuhangmenu& addStartPointDialog(Object& canvas, LoadingScreen& loading) {
     while (canvas.scene().game().localisation().has(format("start.{}.name", count)))
         ++count;
     const float height = float((count + 1) / 2) * (kCard.y + kGap) - kGap;
-    const Dialog dialog = addDialog(canvas, "FreeJuhangMenu", {2 * kCard.x + kGap + 2 * kPadding, height + 180}, "start.title");
+    const Dialog dialog =
+        addDialog(canvas, "FreeJuhangMenu", {2 * kCard.x + kGap + 2 * kPadding, height + 180}, "start.title");
     Object& grid = addStack(*dialog.body, "Places", Placement::fill(), Direction::Right);
     grid.get<ui::Stack>()->wrapAfter = 2;
 
@@ -95,9 +96,12 @@ FreeJuhangmenu& addStartPointDialog(Object& canvas, LoadingScreen& loading) {
 
 void bindOptionToggles(MainSetting& options) {
     const std::pair<Ref<ui::Toggle>, void (MainSetting::*)(bool)> bindings[] = {
-        {options.m_audio, &MainSetting::DisableAudioButton}, {options.m_Person, &MainSetting::DisablePersonButton},
-        {options.m_FPS, &MainSetting::FPSButton},            {options.m_Nitro, &MainSetting::NitroButton},
-        {options.m_Damage, &MainSetting::DamageButton},      {options.m_Navi, &MainSetting::NaviButton},
+        {options.m_audio, &MainSetting::DisableAudioButton},
+        {options.m_Person, &MainSetting::DisablePersonButton},
+        {options.m_FPS, &MainSetting::FPSButton},
+        {options.m_Nitro, &MainSetting::NitroButton},
+        {options.m_Damage, &MainSetting::DamageButton},
+        {options.m_Navi, &MainSetting::NaviButton},
     };
     for (const auto& [toggle, handler] : bindings)
         if (toggle)
@@ -109,7 +113,8 @@ Object& addOptionsDialog(Object& canvas, AudioSource& click) {
     const Dialog dialog = addDialog(canvas, "Options", {700, 532}, "options.title");
     auto& options = dialog.root->add<MainSetting>();
     addPortrait(*dialog.body, options);
-    options.m_Person = addToggle(*dialog.body, "DisablePersonButton", Placement::at(ui::kBottomLeft, {}, {220, kRow.y}), "options.driver", true);
+    options.m_Person = addToggle(*dialog.body, "DisablePersonButton", Placement::at(ui::kBottomLeft, {}, {220, kRow.y}),
+                                 "options.driver", true);
 
     Object& rows = addStack(*dialog.body, "Rows", Placement::at(ui::kTopRight, {}, {kRow.x, 352}), Direction::Down);
     const auto addRow = [&](const char* name, const std::string& topic, bool on) -> ui::Toggle& {
@@ -140,12 +145,16 @@ void addQuitDialog(Object& canvas, ui::Button& opener, AudioSource& click) {
         root->show();
         pause.PauseStop2();
     });
-    addCloseButton(dialog, click, "stay", "quit.stay").onClick.subscribe(pause, [&pause] { pause.clock().timeScale = 1; });
+    addCloseButton(dialog, click, "stay", "quit.stay").onClick.subscribe(pause, [&pause] {
+        pause.clock().timeScale = 1;
+    });
 
     auto& exit = canvas.add<Exit>();
     if (hasStorePage)
-        addDialogButton(dialog, "Btn_Ads", {.term = "quit.rate", .icon = "star"}).onClick.subscribe(exit, &Exit::Btn_Ads);
-    addDialogButton(dialog, "Btn_Close", {.term = "quit.quit", .tone = Tone::Danger}).onClick.subscribe(exit, &Exit::Btn_Close);
+        addDialogButton(dialog, "Btn_Ads", {.term = "quit.rate", .icon = "star"})
+            .onClick.subscribe(exit, &Exit::Btn_Ads);
+    addDialogButton(dialog, "Btn_Close", {.term = "quit.quit", .tone = Tone::Danger})
+        .onClick.subscribe(exit, &Exit::Btn_Close);
 }
 
 } // namespace rw::content

@@ -20,11 +20,13 @@ PalettePanel addPalettePanel(Object& parent, std::string name, Vec2 anchor, Vec2
 
     PalettePanel panel{root, {{}, wheel}, {}};
     for (int no = 0; no < count; ++no) {
-        const Placement cell = Placement::at(ui::kTopLeft, Vec2(no % columns, -(no / columns)) * kMinTarget, Vec2(kMinTarget));
+        const Placement cell =
+            Placement::at(ui::kTopLeft, Vec2(no % columns, -(no / columns)) * kMinTarget, Vec2(kMinTarget));
         Object& swatch = addImage(swatches, std::to_string(no), cell, disc, kClear).object();
         panel.swatches.push_back(swatch.add<ui::Button>());
         panel.swatches.back()->pressedColor = kWhite;
-        panel.palette.colorButtons.push_back(addImage(swatch, "Paint", Placement::fill(4), disc, kPalette[std::size_t(no)]));
+        panel.palette.colorButtons.push_back(
+            addImage(swatch, "Paint", Placement::fill(4), disc, kPalette[std::size_t(no)]));
         addImage(swatch, "Rim", Placement::fill(4), ui::Sprite::rounded(kPill, 1.5f), kWhite.withAlpha(0.35f));
         wheel.colorTfs.push_back(swatch);
     }

@@ -23,8 +23,8 @@ struct Layout {
         rail = hub * 0.6f;
         wheelRadius = car.wheelRadius;
         using enum CarSlot;
-        const bool midEngined =
-            isOneOf(slot, {Monarch, Talon, Halberd, Vesper, Scarlet, Aria, Fenrir, Razor, RazorOpen, Zephyr, Ion, Apogee});
+        const bool midEngined = isOneOf(
+            slot, {Monarch, Talon, Halberd, Vesper, Scarlet, Aria, Fenrir, Razor, RazorOpen, Zephyr, Ion, Apogee});
         engine = {0, y + 0.14f, midEngined ? rear + 0.65f : front - 0.1f};
         gearbox = {0, y + 0.02f, engine.z - 0.65f};
         tank = {0, y + 0.04f, midEngined ? front - 0.1f : rear - 0.42f};
@@ -81,9 +81,13 @@ void addEngine(MeshBuilder& b, const Layout& l) {
     b.color(kRubber).bevelledBox(l.tank, {2 * l.rail - 0.1f, 0.22f, 0.42f}, 0.06f);
     b.color(kAlloy).mirrored([&] {
         const Vec3 silencer{l.rail + 0.14f, l.y - 0.1f, l.rear - 0.42f};
-        b.tube({l.engine + Vec3(0.26f, -0.12f, -0.2f), {0.2f, l.y - 0.15f, l.engine.z - 0.5f}, {0.2f, l.y - 0.15f, l.rear}, silencer},
+        b.tube({l.engine + Vec3(0.26f, -0.12f, -0.2f),
+                {0.2f, l.y - 0.15f, l.engine.z - 0.5f},
+                {0.2f, l.y - 0.15f, l.rear},
+                silencer},
                0.028f);
-        b.cylinder(silencer, silencer - Vec3(0, 0, 0.3f), 0.075f).cylinder(silencer, silencer - Vec3(0, 0, 0.45f), 0.04f);
+        b.cylinder(silencer, silencer - Vec3(0, 0, 0.3f), 0.075f)
+            .cylinder(silencer, silencer - Vec3(0, 0, 0.45f), 0.04f);
     });
 }
 
@@ -93,14 +97,17 @@ void addElectricDrive(MeshBuilder& b, const Layout& l) {
         b.color(kEngineRed).bevelledBox({0, l.y + 0.24f, z}, {0.36f, 0.1f, 0.28f}, 0.02f);
     }
     for (float z = l.rear + 0.6f; z < l.front - 0.5f; z += 0.24f)
-        b.color(kCell).mirrored([&] { b.bevelledBox({l.hub / 2, l.y - 0.03f, z}, {l.hub - 0.06f, 0.09f, 0.2f}, 0.015f); });
+        b.color(kCell).mirrored([&] {
+            b.bevelledBox({l.hub / 2, l.y - 0.03f, z}, {l.hub - 0.06f, 0.09f, 0.2f}, 0.015f);
+        });
 }
 
 void addDriversPlace(MeshBuilder& b, const Layout& l) {
     b.color(kRubber).mirrored([&] {
         b.bevelledBox(l.seat + Vec3(0, 0.08f, 0.1f), {0.44f, 0.12f, 0.48f}, 0.04f);
         auto back = b.at(l.seat + Vec3(0, 0.08f, -0.14f), euler(-18, 0, 0));
-        b.bevelledBox({0, 0.26f, 0}, {0.44f, 0.52f, 0.11f}, 0.045f).bevelledBox({0, 0.6f, 0}, {0.22f, 0.15f, 0.09f}, 0.035f);
+        b.bevelledBox({0, 0.26f, 0}, {0.44f, 0.52f, 0.11f}, 0.045f)
+            .bevelledBox({0, 0.6f, 0}, {0.22f, 0.15f, 0.09f}, 0.035f);
     });
     const Vec3 boss = l.seat + Vec3(0, 0.48f, 0.5f);
     b.color(kAlloy).cylinder(boss, {boss.x, l.y, l.front - 0.3f}, 0.018f, 8);
@@ -136,7 +143,9 @@ Chassis addChassis(Object& turntable, CarSlot slot) {
     parts.hide();
 
     auto& labelled = root.add<BillBoardEngine>().billBoardTfs;
-    const auto label = [&](const std::string& part, Vec3 at) { labelled.push_back(root.addChild("Billboard_" + part, at)); };
+    const auto label = [&](const std::string& part, Vec3 at) {
+        labelled.push_back(root.addChild("Billboard_" + part, at));
+    };
     label(l.electric ? "Motor" : "Engine", l.electric ? Vec3(0, l.y + 0.3f, l.front) : l.engine + Vec3(0, 0.37f, 0));
     label(l.electric ? "Battery" : "FuelTank", l.electric ? Vec3(l.hub * 0.8f, l.y, l.rear + 0.6f) : l.tank);
     label("Steering", l.seat + Vec3(0, 0.64f, 0.55f));

@@ -37,7 +37,11 @@ void addServices(Object& holder, Camera& camera, ui::Canvas& canvas, const Garag
 /// Fades out towards both edges of a shape, so that a thin one does not break up into steps.
 TexturePtr softEdges() {
     const auto shade = [](Vec2 uv) { return kWhite.withAlpha(smoothStep(0, 0.4f, 0.5f - std::abs(uv.x - 0.5f))); };
-    return cachedTexture("studio/soft-edges", [=] { return Bitmap::generate({32, 1}, shade); }, {.repeat = false, .mipmaps = false});
+    return cachedTexture("studio/soft-edges",
+                         [=] {
+                             return Bitmap::generate({32, 1}, shade);
+                         },
+                         {.repeat = false, .mipmaps = false});
 }
 
 template <class Shape>

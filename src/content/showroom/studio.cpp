@@ -30,7 +30,8 @@ struct Band {
 void addBands(MeshBuilder& mesh, const std::vector<Band>& bands, int sides = kRound) {
     mesh.grid(sides + 1, int(bands.size()), [&](int column, int row) {
         const Band& band = bands[std::size_t(row)];
-        return MeshBuilder::GridPoint{onCircle(360.0f * float(column) / float(sides), band.radius, band.height), {}, band.color};
+        return MeshBuilder::GridPoint{
+            onCircle(360.0f * float(column) / float(sides), band.radius, band.height), {}, band.color};
     });
 }
 
@@ -86,10 +87,11 @@ Mesh turntableMarksMesh() {
     constexpr float kLift = 0.004f, r = kTurntableRadius;
     const Color accent = theme::kAccent;
     MeshBuilder mesh;
-    addBands(mesh, {{r - 0.07f, kLift, accent.withAlpha(0)},
-                    {r, kLift, Color::hex(0xa8dfff, 0.9f)},
-                    {r + 0.07f, kLift, accent.withAlpha(0.35f)},
-                    {r + 0.3f, kLift, accent.withAlpha(0)}},
+    addBands(mesh,
+             {{r - 0.07f, kLift, accent.withAlpha(0)},
+              {r, kLift, Color::hex(0xa8dfff, 0.9f)},
+              {r + 0.07f, kLift, accent.withAlpha(0.35f)},
+              {r + 0.3f, kLift, accent.withAlpha(0)}},
              2 * kRound);
     for (int i = 0; i < kRound; ++i) {
         auto mark = mesh.at({0, kLift, 0}, 360.0f * float(i) / kRound);
@@ -102,7 +104,8 @@ Mesh turntableMarksMesh() {
 }
 
 void addSurface(Object& parent, const std::string& name, Mesh (*make)(), MaterialPtr material) {
-    parent.addChild(name).add<MeshRenderer>(cached<Mesh>("studio/" + name, make), std::move(material)).castsShadow = false;
+    parent.addChild(name).add<MeshRenderer>(cached<Mesh>("studio/" + name, make), std::move(material)).castsShadow =
+        false;
 }
 
 } // namespace
@@ -163,12 +166,24 @@ void addTrophy(Object& plinth) {
     // Modelled along z, the axis about which a trophy is turned.
     MeshBuilder cup;
     cup.rotate(euler(90, 0, 0));
-    cup.lathe({{0.15f, 0}, {0.14f, 0.04f}, {0.04f, 0.09f}, {0.03f, 0.22f}, {0.11f, 0.3f}, {0.17f, 0.44f}, {0.19f, 0.62f},
-               {0.17f, 0.62f}, {0, 0.35f}},
+    cup.lathe({{0.15f, 0},
+               {0.14f, 0.04f},
+               {0.04f, 0.09f},
+               {0.03f, 0.22f},
+               {0.11f, 0.3f},
+               {0.17f, 0.44f},
+               {0.19f, 0.62f},
+               {0.17f, 0.62f},
+               {0, 0.35f}},
               24);
-    cup.mirrored([&] { cup.tube({{0.17f, 0.56f, 0}, {0.28f, 0.58f, 0}, {0.3f, 0.48f, 0}, {0.23f, 0.38f, 0}, {0.13f, 0.34f, 0}}, 0.018f); });
+    cup.mirrored([&] {
+        cup.tube({{0.17f, 0.56f, 0}, {0.28f, 0.58f, 0}, {0.3f, 0.48f, 0}, {0.23f, 0.38f, 0}, {0.13f, 0.34f, 0}},
+                 0.018f);
+    });
     Object& trophy = plinth.addChild("Upright", {0, kHeight, 0}, euler(-90, 0, 0)).addChild("Trophy");
-    trophy.add<MeshRenderer>(cup.share(), makeMaterial({.name = "Gold", .color = Color::hex(0xffc63f), .smoothness = 0.8f, .metallic = 0.55f}));
+    trophy.add<MeshRenderer>(
+        cup.share(),
+        makeMaterial({.name = "Gold", .color = Color::hex(0xffc63f), .smoothness = 0.8f, .metallic = 0.55f}));
     trophy.add<TropyRot>().speedpan = 30;
 }
 

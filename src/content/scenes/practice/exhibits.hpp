@@ -16,6 +16,7 @@ struct Stage {
 namespace exhibit {
 
 void testDrive(const Stage& stage);
+void styleBrowser(const Stage& stage);
 void armouredCar(const Stage& stage);
 void touchWheel(const Stage& stage);
 void trailingCamera(const Stage& stage);
