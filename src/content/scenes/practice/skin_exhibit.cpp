@@ -1,7 +1,5 @@
 #include "content/scenes/practice/exhibits.hpp"
 #include "content/ui/widgets.hpp"
-#include "engine/audio/audio_source.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/services/display.hpp"
 #include "engine/ui/immediate.hpp"
 #include "shell/effects/show_skin.hpp"
@@ -25,10 +23,7 @@ public:
 } // namespace
 
 void exhibit::styleBrowser(const Stage& stage) {
-    const Pose& start = stage.grounds.start;
-    Object& camera = stage.root.addChild("Camera", start.position + 3.0f * kUp, start.rotation);
-    camera.add<Camera>().farClip = 1000;
-    camera.add<AudioListener>();
+    testDrive(stage);
 
     Object& browser = stage.root.addChild("StyleBrowser");
     auto& show = browser.add<ShowSkin>();
@@ -45,7 +40,7 @@ void exhibit::styleBrowser(const Stage& stage) {
     browser.add<SkinCloser>();
     browser.hide();
 
-    addButton(stage.hud, "showSkin", Placement::at(ui::kBottom, {0, 44}, {280, kButtonHeight}),
+    addButton(stage.hud, "showSkin", Placement::at(ui::kTopRight, {-kMargin, -136}, {280, kButtonHeight}),
               {.term = "style.open", .tone = Tone::Primary})
         .onClick.subscribe(show, [&browser] { browser.show(); });
 }
