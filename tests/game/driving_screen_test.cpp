@@ -1,5 +1,6 @@
 #include "content/screens/driving_screen.hpp"
 
+#include "cockpit/virtualjoystick.hpp"
 #include "content/screens/pause_menu.hpp"
 #include "content/screens/tuning_panel.hpp"
 #include "engine/core/assets.hpp"
@@ -83,6 +84,24 @@ TEST_F(DrivingScreenTest, TuningPanelFitsAndLeavesTheControlsFree) {
     expectSoundLayout(game);
     for (const char* name : {"keysw", "brakeenter", "slider", "allowlightSW2", "TireSliderWD"})
         EXPECT_TRUE(game.control(name)) << name;
+}
+
+TEST(DrivingScreenOnTheRig, FitsAndChangesGearByKeysOnlyWithTheClutchDown) {
+    PlayedGame game;
+    game.enter(scenes::Parking, Mode::Parking, CarSlot::Packhorse);
+    game.run(1);
+    expectSoundLayout(game);
+
+    const virtualjoystick& stick = game.the<virtualjoystick>();
+    game.press(Key::Num1);
+    EXPECT_EQ(stick.GearNum, 0);
+    game.key(Key::C, true);
+    game.frame();
+    // Along a row too, which a finger can do only through neutral.
+    for (const int gear : {1, 3, 5, 6, 4, 2, 0}) {
+        game.press(Key(int(Key::Num0) + gear));
+        EXPECT_EQ(stick.GearNum, gear);
+    }
 }
 
 TEST(Icons, AllHaveInk) {

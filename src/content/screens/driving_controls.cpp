@@ -112,7 +112,7 @@ void addGate(Object& hud, GearControls& gears) {
     gears.knob = addIcon(gate, "Knob", sized(Vec2(56)), "stick_knob", kWhite);
 
     Object& lock =
-        addImage(plate, "SliderTBack2", Placement::fill(), Sprite::rounded(kPanelRadius), kScrim.withAlpha(0.35f))
+        addImage(gate, "SliderTBack2", Placement::fill(), Sprite::rounded(kPanelRadius), kScrim.withAlpha(0.35f))
             .object();
     lock.get<ui::Image>()->blocksPointers = true;
     addLabel(lock, "Hint", Placement::at(ui::kCentre, {0, -44}, {kGateSize - 40, 20}), "drive.clutch_locked",

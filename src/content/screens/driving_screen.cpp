@@ -65,12 +65,13 @@ void addViewButtons(DrivingScreen& screen) {
     Object& hud = *screen.hud;
     screen.pause = addIconButton(hud, "pause", topRowPlace(0), "pause");
     addKeyCap(screen.pause->object(), Key::Escape);
-    screen.view = addIconButton(hud, "SWCamera", topRowPlace(1), "camera", Key::V);
-    screen.fold = addSwitch(hud, "HiddenButtons", topRowPlace(3), "switches", Key::F);
+    // Last in the row, so that it leaves no gap while the opening flight hides it.
+    screen.view = addIconButton(hud, "SWCamera", topRowPlace(3), "camera", Key::V);
+    screen.fold = addSwitch(hud, "HiddenButtons", topRowPlace(2), "switches", Key::F);
     setPictures(screen.fold, screen.fold.off, screen.fold.off.tinted(kMutedText.withAlpha(0.5f)));
     screen.fold.image->sprite = screen.fold.on;
     // Outside the faded part: the player must be able to find the way back.
-    screen.hideInterface = addSwitch(*screen.canvas, "hidenUi", topRowPlace(2), "eye", Key::Tab);
+    screen.hideInterface = addSwitch(*screen.canvas, "hidenUi", topRowPlace(1), "eye", Key::Tab);
     screen.hideInterface.on = Sprite::icon("eye_off").tinted(kMutedText);
 
     screen.getOut = addButton(hud, "PersonChk", Placement::at(ui::kBottomLeft, {kMargin, 346}, {152, 52}),
@@ -132,7 +133,8 @@ ui::Image& addMirror(Object& canvas, MirrorSide side, TexturePtr picture) {
                             : side == MirrorSide::Left
                                 ? Placement::at(ui::kTopLeft, {kMargin, -kSideDrop}, kSideMirrorSize)
                                 : Placement::at(ui::kTopRight, {-kMargin, -kSideDrop}, kSideMirrorSize);
-    ui::Image& glass = addImage(canvas, "Mirror", place, std::move(picture));
+    Object& housing = addImage(canvas, "Mirror", place, {}, kHousing).object();
+    ui::Image& glass = addImage(housing, "Glass", Placement::fill(), std::move(picture));
     glass.uv = {1, 0, -1, 1};
     // The frame is wide enough to hide the picture's square corners.
     addImage(glass.object(), "Frame", Placement::fill(-4), Sprite::rounded(kControlRadius, 6), kHousing);

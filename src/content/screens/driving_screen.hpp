@@ -1,6 +1,6 @@
 // The driving interface: layout and looks only. The rig wires it to the scripts.
 //
-//     pause view hide fold      score  [mirror]  timer          [minimap]
+//     pause hide fold view      score  [mirror]  timer          [minimap]
 //     car menu > parts...          instruction line
 //     [mirror]                                                   [mirror]
 //     get out
