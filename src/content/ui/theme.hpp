@@ -5,7 +5,7 @@
 
 namespace rw::content::theme {
 
-inline constexpr Color kPanel = Color::hex(0x0d131c, 0.8f);   ///< Over the world.
+inline constexpr Color kPanel = Color::hex(0x0d131c, 0.8f);    ///< Over the world.
 inline constexpr Color kDialog = Color::hex(0x131b27, 0.985f); ///< Behind text that must be read.
 inline constexpr Color kScrim = Color::hex(0x04070c, 0.6f);    ///< Dims what a dialog covers.
 inline constexpr Color kControl = Color::hex(0x2b384b, 0.92f); ///< A control on a panel.

@@ -11,13 +11,13 @@ namespace {
 constexpr Color kEmpty = kWhite.withAlpha(0);
 constexpr int kShelfStep = 8; ///< px
 
-Bitmap drawCorner(float radius, float stroke, float blur) {
+Bitmap drawCorner(float radius, float stroke) {
     const float side = std::ceil(std::max(radius, stroke)) + 1;
     return Bitmap::generate(Int2(int(side)), [=](Vec2 uv) {
         const Vec2 fromCentre = uv * side - (side - radius);
         const float depth =
             radius - length(glm::max(fromCentre, 0.0f)) - std::min(std::max(fromCentre.x, fromCentre.y), 0.0f);
-        const float inside = blur > 0 ? smoothStep(0, blur, depth) : clamp01(depth + 0.5f);
+        const float inside = clamp01(depth + 0.5f);
         return kWhite.withAlpha(inside - (stroke > 0 ? clamp01(depth - stroke + 0.5f) : 0));
     });
 }
@@ -42,10 +42,10 @@ const Atlas::Entry& Atlas::icon(const std::string& name, Int2 size) {
     return icons_[{name, size.x, size.y}] = entry;
 }
 
-const Atlas::Entry& Atlas::corner(int radius, float stroke, int blur) {
-    const auto [entry, isNew] = corners_.try_emplace({radius, stroke, blur});
+const Atlas::Entry& Atlas::corner(int radius, float stroke) {
+    const auto [entry, isNew] = corners_.try_emplace({radius, stroke});
     if (isNew)
-        entry->second = add(drawCorner(float(radius), stroke, float(blur)));
+        entry->second = add(drawCorner(float(radius), stroke));
     return entry->second;
 }
 

@@ -28,7 +28,7 @@ public:
     /// Fits inside `size`.
     const Entry& icon(const std::string& name, Int2 size);
     /// The top right corner of a rounded rectangle. Its first row and column are what the straight edges look like.
-    const Entry& corner(int radius, float stroke, int blur);
+    const Entry& corner(int radius, float stroke);
     /// Texture coordinates of plain white.
     Vec2 white() const { return white_; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
@@ -56,7 +56,7 @@ private:
     Vec2 white_;
     std::unordered_map<std::uint64_t, Entry> glyphs_;
     std::map<std::tuple<std::string, int, int>, Entry, std::less<>> icons_;
-    std::map<std::tuple<int, float, int>, Entry> corners_;
+    std::map<std::tuple<int, float>, Entry> corners_;
 };
 
 } // namespace rw::ui

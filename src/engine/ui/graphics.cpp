@@ -21,12 +21,6 @@ Sprite Sprite::rounded(float radius, float stroke) {
     return sprite;
 }
 
-Sprite Sprite::soft(float radius, float blur) {
-    Sprite sprite = rounded(std::max(radius, blur));
-    sprite.blur_ = blur;
-    return sprite;
-}
-
 Sprite Sprite::tinted(Color tint) const {
     Sprite sprite = *this;
     sprite.tint_ = tint;

@@ -20,8 +20,6 @@ public:
     static Sprite icon(std::string_view name);
     /// A white rounded rectangle of any size; with a stroke, only its outline. Canvas units.
     static Sprite rounded(float radius, float stroke = 0);
-    /// A rounded rectangle that fades out over `blur` units inside its edge: a shadow or a glow.
-    static Sprite soft(float radius, float blur);
     /// The same picture in another colour, multiplied with the image's own: an icon's lit and unlit forms.
     Sprite tinted(Color tint) const;
 
@@ -32,7 +30,7 @@ private:
 
     TexturePtr texture_;
     std::string icon_;
-    float radius_ = 0, stroke_ = 0, blur_ = 0;
+    float radius_ = 0, stroke_ = 0;
     Color tint_ = kWhite;
 };
 

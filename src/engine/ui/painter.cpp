@@ -112,7 +112,7 @@ void Painter::paintImage(const Image& image, float alpha) {
     else if (!sprite.icon_.empty())
         paintIcon(sprite.icon_, frame_.rect, image.keepAspect);
     else
-        paintRounded(frame_.rect, sprite.radius_, sprite.stroke_, sprite.blur_);
+        paintRounded(frame_.rect, sprite.radius_, sprite.stroke_);
 }
 
 void Painter::paintText(const Text& text, float alpha) {
@@ -169,15 +169,14 @@ void Painter::paintIcon(const std::string& name, Rect area, bool keepAspect) {
 }
 
 /// Nine patches, all from one corner of the atlas, mirrored.
-void Painter::paintRounded(Rect area, float radius, float stroke, float blur) {
+void Painter::paintRounded(Rect area, float radius, float stroke) {
     area = between(snapped(area.min()), snapped(area.max()));
     if (radius == 0 && stroke == 0 && pixelExact_)
         return paintQuad(area, between(atlas_.white(), atlas_.white()));
 
     const Vec2 half = area.size() * (density_ / 2); // px
     const float radiusPixels = std::floor(std::min({radius * density_, half.x, half.y, kLargestPicture}) + 0.01f);
-    const Atlas::Entry& entry = atlas_.corner(int(radiusPixels), std::round(stroke * density_ * 2) / 2,
-                                              int(std::min(blur * density_, radiusPixels)));
+    const Atlas::Entry& entry = atlas_.corner(int(radiusPixels), std::round(stroke * density_ * 2) / 2);
     if (entry.size.x == 0)
         return;
     // Each corner patch reaches from the outside of the border to the middle of the entry's innermost pixel.

@@ -24,7 +24,7 @@ private:
     void paintText(const Text& text, float alpha);
     void paintGlyphs(const TextLayout& layout, FontWeight weight, Vec2 shift);
     void paintIcon(const std::string& name, Rect area, bool keepAspect);
-    void paintRounded(Rect area, float radius, float stroke = 0, float blur = 0);
+    void paintRounded(Rect area, float radius, float stroke = 0);
     void paintEntry(const Atlas::Entry& entry, Vec2 corner, Vec2 unitsPerPixel);
     void paintQuad(Rect area, Rect uv);
     void paintFilledPart(const Polygon& polygon);
