@@ -1,5 +1,6 @@
 #include "cockpit/gear_swich.hpp"
 
+#include "cockpit/announcer.hpp"
 #include "cockpit/camera_views.hpp"
 #include "cockpit/gear_lever.hpp"
 #include "cockpit/headlights.hpp"
@@ -9,6 +10,7 @@
 #include "cockpit/opening_hints.hpp"
 #include "cockpit/parking_brake.hpp"
 #include "cockpit/pause_menu.hpp"
+#include "cockpit/referee.hpp"
 #include "cockpit/seat_belt.hpp"
 #include "cockpit/slide_pedals.hpp"
 #include "cockpit/speed_display.hpp"
@@ -23,6 +25,9 @@
 
 namespace rw {
 namespace {
+
+constexpr float kSchoolNoticeTime = 5;    ///< s
+constexpr float kCrossingNoticeTime = 10; ///< s
 
 void showIfPresent(const Ref<Object>& object, bool shown) {
     if (object)
@@ -78,6 +83,7 @@ void GearSwich::onFrame() {
     if (isMotorbike(SaveData2))
         return;
     readKeys();
+    parts.announcer->watchSpeed();
     parts.lever->followStick();
     parts.signals->countDown();
     parts.speedDisplay->update();
@@ -154,6 +160,25 @@ void GearSwich::helptextClear() {
     helptext->setText({});
 }
 
+void GearSwich::showCountdown(float seconds) {
+    const int hundredths = int(std::max(seconds, 0.0f) * 100);
+    timertext->setText(format("{}:{:02}", hundredths / 100 % 60, hundredths % 100));
+}
+
+void GearSwich::clearCountdown() {
+    timertext->setText({});
+}
+
+void GearSwich::VoiceMessage(Prompt prompt) {
+    if (parts.announcer->hasVoice())
+        SpeakGuide2(prompt);
+}
+
+void GearSwich::CrossMessage() {
+    if (SceneChk == Mode::RoadTest)
+        parts.announcer->showFor(kCrossingNoticeTime, Message::CrossingAhead);
+}
+
 void GearSwich::showExitButton(bool shown) {
     showIfPresent(PersonBtn, shown);
 }
@@ -198,6 +223,15 @@ void GearSwich::dangerSW() { parts.signals->toggleHazards(); }
 void GearSwich::lightSW() { parts.headlights->toggleLowBeam(); }
 void GearSwich::lightupSW() { parts.headlights->toggleHighBeam(); }
 void GearSwich::wiperSW() { parts.wipers->toggle(); }
+void GearSwich::gamjumwin(Penalty code) { parts.referee->report(code); }
+void GearSwich::gamjumokwin() { parts.referee->acknowledge(); }
+void GearSwich::EndInvoke() { parts.referee->endTest(); }
+void GearSwich::SpeakInvoke() { parts.announcer->warmUp(); }
+void GearSwich::SpeakGuide2(Prompt prompt) { parts.announcer->guide(prompt); }
+void GearSwich::EndMessage() { showMessage(Message::EndZoneAhead); }
+void GearSwich::SchoolMessage() { showMessage(Message::SchoolZone); }
+void GearSwich::SchoolMessage2() { parts.announcer->showFor(kSchoolNoticeTime, Message::SchoolZoneEnds); }
+void GearSwich::SpeedMessage() { parts.announcer->warnOfSpeed(); }
 void GearSwich::SWCamera() { parts.views->next(); }
 void GearSwich::hidenUi() { parts.hiding->toggleInterface(); }
 void GearSwich::HiddenButtons() { parts.hiding->toggleSecondaryButtons(); }

@@ -2,10 +2,13 @@
 
 #include <initializer_list>
 #include <map>
+#include <vector>
 
 #include "common/lever.hpp"
 #include "common/message.hpp"
 #include "common/mode.hpp"
+#include "common/penalty.hpp"
+#include "common/prompt.hpp"
 #include "engine/scene/script.hpp"
 
 namespace rw {
@@ -15,6 +18,7 @@ class Slider;
 class Text;
 } // namespace ui
 
+class Announcer;
 class AudioSource;
 class CameraViews;
 class CarControleScriptAndroid;
@@ -22,13 +26,16 @@ class GearLever;
 class Headlights;
 class Horn;
 class Ignition;
+class Instructor;
 class InterfaceHiding;
 class OpeningHints;
 class ParkingBrake;
 class PauseMenu;
+class Referee;
 class SeatBelt;
 class SlidePedals;
 class SpeedDisplay;
+class Stages;
 class TurnSignals;
 class TyreTuning;
 class Wipers;
@@ -78,6 +85,11 @@ public:
         Ref<TyreTuning> tuning;
         Ref<PauseMenu> pauseMenu;
         Ref<OpeningHints> openingHints;
+        Ref<Referee> referee;
+        Ref<Announcer> announcer;
+        // Only in the function test:
+        Ref<Instructor> instructor;
+        Ref<Stages> stages;
     } parts;
 
     Ref<CarControleScriptAndroid> imt; ///< The car.
@@ -85,7 +97,10 @@ public:
     Ref<ui::Slider> slider;            ///< The gear lever; see lever().
     Ref<ui::Text> helptext;            ///< The instruction line.
     Ref<ui::Text> scoretext;
-    Ref<AudioSource> Button1; ///< The click of every switch.
+    Ref<ui::Text> timertext;   ///< The countdown.
+    Ref<AudioSource> gamjum;   ///< The sound of a deduction,
+    Ref<AudioSource> silkyuck; ///< and of a disqualification.
+    Ref<AudioSource> Button1;  ///< The click of every switch.
     std::map<Hint, Ref<Object>> pointers;
     /// What is hidden while the motorbike is ridden: the car, its cameras and its interface.
     Ref<Object> CarPack, CarCamera, CanvasCar;
@@ -145,8 +160,11 @@ public:
 
     // The instructor
 
-    int audiovar = 0; ///< The instructor's step.
-    int score = 100;  ///< Of the function test.
+    int audiovar = 0;          ///< The instructor's step.
+    int score = 100;           ///< Of the function test.
+    int Buttoncheck = 100;     ///< The function test's chosen stage; 100 until one is chosen.
+    bool endboxc = false;      ///< The car has reached the end box.
+    std::vector<Fault> faults; ///< Of this scene, results included.
 
     Lever lever() const;
     /// As if the player had moved it, though a locked lever moves too.
@@ -175,6 +193,30 @@ public:
     void wiperSW();
     /// Applies the parking brake and switches lights, wipers and signals off, whether or not the engine runs.
     void resetSwitches();
+
+    // The referee
+
+    /// Shows the panel for a fault or a result, takes its points off, and stops time.
+    void gamjumwin(Penalty code);
+    /// The panel's OK.
+    void gamjumokwin();
+    /// Ends the test, and records a pass.
+    void EndInvoke();
+    /// Seconds and hundredths, as "7:05".
+    void showCountdown(float seconds);
+    void clearCountdown();
+
+    // Prompts and notices on the road
+
+    void SpeakInvoke();
+    void SpeakGuide2(Prompt prompt);
+    /// Like SpeakGuide2, but only once a voice has been found.
+    void VoiceMessage(Prompt prompt);
+    void EndMessage();
+    void SchoolMessage();
+    void SchoolMessage2(); ///< The school zone has ended.
+    void CrossMessage();
+    void SpeedMessage();
 
     // Views and tuning
 

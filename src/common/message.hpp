@@ -7,6 +7,11 @@ namespace rw {
 /// A text of the instruction line or the penalty panel.
 enum class Message : int {
     HoldTheBrake = 60,
+    EndZoneAhead = 61,
+    SchoolZone = 62,
+    CrossingAhead = 63,
+    SpeedLimit = 64,
+    SchoolZoneEnds = 65,
     SelectDrive = 69,
     ClutchToShift = 70,
     FastenBelt = 71,

@@ -35,6 +35,8 @@ GameState readGameState(Scene& scene) {
             state.car = readCar(*cockpit);
         state.step = cockpit->audiovar;
         state.score = cockpit->score;
+        for (const Fault& fault : cockpit->faults)
+            state.faults.push_back({fault.examiner == Fault::Examiner::RoadTest ? "road" : "function", fault.code});
     }
     return state;
 }

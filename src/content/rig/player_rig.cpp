@@ -21,6 +21,7 @@ void buildRig(Object& root, const RigSettings& settings) {
     wireViews(*rig);
     wireInstruments(*rig);
     wireMenus(*rig);
+    wireReferee(*rig);
 
     CarBuild& build = *rig->car->parts.build;
     for (int index = 0; index < kCarSlotCount; ++index)

@@ -42,6 +42,7 @@ void wireCockpit(const Rig& rig);
 void wireViews(Rig& rig);
 void wireInstruments(const Rig& rig);
 void wireMenus(const Rig& rig);
+void wireReferee(const Rig& rig);
 /// A template that builds one model below the car, with its wheels, lamps and sounds, and wires it into this rig.
 TemplatePtr defineModel(std::shared_ptr<const Rig> rig, CarSlot slot);
 

@@ -1,0 +1,29 @@
+#include "cockpit/penalty_panel.hpp"
+
+#include "engine/scene/object.hpp"
+
+namespace rw {
+
+void PenaltyPanel::write(Verdict verdict, std::string reasonTerm, std::string amount) const {
+    const Look& look = looks[std::size_t(verdict)];
+    title->setTerm(look.title);
+    icon->sprite = look.icon;
+    badge->color = gamjumtxt2->color = look.color;
+    gamjumtxt->setTerm(std::move(reasonTerm));
+    gamjumtxt2->setText(std::move(amount));
+}
+
+void PenaltyPanel::open(Buttons buttons) const {
+    ButtonCh1->object().setActive(buttons.ok);
+    ButtonCh2->object().setActive(buttons.replay);
+    ButtonCh3->object().setActive(buttons.home);
+    PanelAnim->show();
+}
+
+void PenaltyPanel::close() const {
+    gamjumtxt->setText({});
+    gamjumtxt2->setText({});
+    PanelAnim->hide();
+}
+
+} // namespace rw

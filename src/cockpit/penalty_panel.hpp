@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/ui/controls.hpp"
+
+namespace rw {
+
+enum class Verdict { Notice, Deduction, Disqualification, Pass, Fail };
+
+/// The window in which an examiner names a fault or a result. It only shows; its owner stops time.
+struct PenaltyPanel {
+    struct Look {
+        std::string title; ///< A term
+        ui::Sprite icon;
+        Color color;
+    };
+    struct Buttons {
+        bool ok = false, replay = false, home = false;
+    };
+
+    Ref<Object> PanelAnim;
+    Ref<ui::Text> title;
+    Ref<ui::Image> badge, icon;
+    Ref<ui::Text> gamjumtxt;   ///< The reason.
+    Ref<ui::Text> gamjumtxt2;  ///< The amount, or the result.
+    Ref<ui::Button> ButtonCh1; ///< OK
+    Ref<ui::Button> ButtonCh2; ///< Replay
+    Ref<ui::Button> ButtonCh3; ///< Home
+    std::array<Look, 5> looks; ///< By Verdict.
+
+    void write(Verdict verdict, std::string reasonTerm, std::string amount) const;
+    void open(Buttons buttons) const;
+    /// Empties the texts too.
+    void close() const;
+};
+
+} // namespace rw

@@ -1,0 +1,42 @@
+#include "content/screens/penalty_panel.hpp"
+
+namespace rw::content {
+
+using namespace theme;
+using ui::Sprite;
+
+PenaltyPanel addPenaltyPanel(Object& parent, std::string name) {
+    constexpr Vec2 kSize{700, 330};
+    constexpr float kBadge = 56, kAmountWidth = 170;
+    const Dialog dialog = addDialog(addCanvas(parent, std::move(name), Depth::Dialog), "PanelAnim", kSize);
+    Object& window = *dialog.panel;
+
+    PenaltyPanel panel;
+    panel.PanelAnim = dialog.root;
+    panel.badge = addImage(window, "Badge", Placement::at(ui::kTopLeft, {kPadding, -kPadding}, Vec2(kBadge)),
+                           Sprite::rounded(kPill));
+    panel.icon = addIcon(panel.badge->object(), "Icon", sized(Vec2(34)), "warning", kOnAccent);
+    panel.title = dialog.title;
+    panel.title->align = ui::kLeftEdge;
+    const float left = kPadding + kBadge + 2 * kGap;
+    panel.title->object().get<ui::Box>()->placement =
+        Placement::at(ui::kTopLeft, {left, -kPadding}, {kSize.x - left - kAmountWidth - kPadding - kGap, kBadge});
+    panel.gamjumtxt2 =
+        addLabel(window, "gamjumtxt2", Placement::at(ui::kTopRight, Vec2(-kPadding), {kAmountWidth, kBadge}), {},
+                 {.size = 42, .weight = FontWeight::Bold, .align = ui::kRightEdge});
+    panel.gamjumtxt = addLabel(*dialog.body, "gamjumtxt", Placement::fill(kGap), {}, {.size = 24});
+
+    constexpr float kWidth = 200;
+    panel.ButtonCh1 =
+        addDialogButton(dialog, "gamjumokwin", {"penalty.ok", "check", Tone::Primary, Key::Return}, kWidth);
+    panel.ButtonCh2 = addDialogButton(dialog, "playagainbtn", {"pause.replay", "replay"}, kWidth);
+    panel.ButtonCh3 = addDialogButton(dialog, "homebtn", {"pause.home", "home"}, kWidth);
+    panel.looks = {{{"penalty.notice", Sprite::icon("check"), kAccent},
+                    {"penalty.deduction", Sprite::icon("warning"), kCaution},
+                    {"penalty.disqualification", Sprite::icon("close"), kDanger},
+                    {"penalty.result", Sprite::icon("trophy"), kGood},
+                    {"penalty.result", Sprite::icon("flag"), kDanger}}};
+    return panel;
+}
+
+} // namespace rw::content
