@@ -1,0 +1,51 @@
+// The city of the road test and of free driving. docs/city.md has its map.
+#pragma once
+
+#include "content/maps/map_plan.hpp"
+#include "content/rig/player_rig.hpp"
+#include "content/roads/road_network.hpp"
+
+namespace rw::content {
+
+/// The yard in which the road test starts and ends.
+struct TestCentre {
+    Spot start; ///< At the kerb, which is on its right.
+    /// From the start it pulls out to the left, runs along the yard, and turns right into the outer lane of "S1" to
+    /// "N1".
+    Path wayOut;
+    /// From the outer lane of "S2" to "S1" it turns right into the yard, and ends where the two end lanes begin.
+    Path wayIn;
+    /// Side by side: lane 3 for manual cars and lane 4 for automatic ones. Each ends in the middle of its box.
+    std::array<Path, 2> endLanes;
+    Vec2 endBoxSize{4.4f, 14}; ///< m across and along
+};
+
+/// A part of the city with a look of its own.
+struct District {
+    std::string term; ///< Its name.
+    Rect area;        ///< Its y is z.
+    Color color;      ///< For maps.
+};
+
+/// What a scene's builder needs of the city. All of it is in world space.
+struct City {
+    std::shared_ptr<const RoadNetwork> roads; ///< With its signals in place.
+    /// "CityOff": the fixed objects, which region gates hide. Traffic and checkers belong below it. It is at the
+    /// origin.
+    Ref<Object> fixed;
+    float groundHeight = 0; ///< m
+    Rect site;              ///< All that can be driven on; its y is z.
+    TestCentre testCentre;
+    std::vector<District> districts;
+    /// "start" (the start points of free driving), "parkingExit", "parkingGate" and "fuelStation".
+    MapSpots spots{"maps/city.json"};
+
+    /// For the player's rig: the start of the test, and all other start points.
+    RigSettings rigSettings() const;
+};
+
+/// Builds the land and the fixed objects, and defines the resource "CityOnOff" (buildings, trees and furniture) with
+/// the script that creates it.
+City buildCity(Scene& scene);
+
+} // namespace rw::content
