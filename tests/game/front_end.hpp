@@ -27,6 +27,13 @@ public:
         openMenu(car);
         changeView("CarSelect");
     }
+    /// In pixels, in one move.
+    void drag(Vec2 from, Vec2 by) {
+        for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}) {
+            touch(0, phase, phase == TouchPhase::Began ? from : from + by);
+            frame();
+        }
+    }
     bool arrivesIn(std::string_view name) {
         return runUntil([&] { return scene().name() == name; }, 2) && (run(0.2f), true);
     }

@@ -201,6 +201,28 @@ TEST(Settings, ChoicesApplyAtLaunchAndNothingChangesUnchosen) {
     EXPECT_TRUE(display.fullScreen);
 }
 
+TEST(Settings, ThePreviewOrbitsOnlyForADragBesideThePanel) {
+    FrontEnd game;
+    game.load(scenes::Settings);
+    game.run(0.5f);
+    const Object& camera = *game.scene().find("Camera_Touch");
+    const float yaw = camera.eulerAngles().y;
+    game.drag({200, 680}, {100, 0});
+    EXPECT_EQ(camera.eulerAngles().y, yaw);
+    game.drag({900, 400}, {100, 300});
+    EXPECT_NEAR(camera.eulerAngles().y, yaw + 24, 0.1f);
+    EXPECT_NEAR(camera.eulerAngles().x, 3, 0.1f) << "it stops above the floor";
+}
+
+TEST(Menu, AChoiceScreenLeadsBackToTheMenu) {
+    FrontEnd game;
+    game.openMenu();
+    game.enter(scenes::LoadingRaceTrack, Mode::RaceTrack);
+    game.tap("Pu3");
+    EXPECT_TRUE(game.arrivesIn(scenes::Menu));
+    EXPECT_EQ(storedMode(game.prefs()), Mode::Menu);
+}
+
 TEST(Settings, StoredValuesOutOfRangeFallBack) {
     FrontEnd game;
     game.prefs().setInt(pref::xResolution, 99999);

@@ -110,11 +110,7 @@ TEST(Showroom, OrbitingToASideGrowsItsReadoutAndLeavingShrinksIt) {
     FrontEnd game;
     game.openGarage();
     const auto drag = [&](float pixels) {
-        game.touch(0, TouchPhase::Began, {640, 400});
-        game.frame();
-        game.touch(0, TouchPhase::Moved, {640 + pixels, 400});
-        game.frame();
-        game.touch(0, TouchPhase::Ended, {640 + pixels, 400});
+        game.drag({640, 400}, {pixels, 0});
         game.run(2);
     };
     const RectMesh& bar = *game.scene().find("LeftReadout")->getInTree<RectMesh>();

@@ -18,7 +18,7 @@ void addMenuCamera(Scene& scene, DemoManager& showroom, Object& arrivalFade) {
     struct View {
         float yaw, pitch, distance;
     };
-    constexpr View kViews[] = {{-6, 7, 10.2f}, {22, 13, 10.8f}, {-10, 20, 11.4f}, {-30, 5, 10.8f}, {8, 4, 10.4f}};
+    constexpr View kViews[] = {{-6, 8, 11.2f}, {22, 13, 11.4f}, {-10, 20, 12}, {-30, 6, 11.8f}, {10, 5, 11}};
     constexpr float kAside = 12.5f; // Degrees; puts the car in the middle of what the cards leave free.
 
     Object& camera = scene.addObject("Camera1");

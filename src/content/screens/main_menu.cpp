@@ -61,11 +61,11 @@ public:
         addTests(column);
         addFreePlay(column);
         addToolbar();
-        showroom_.DriverLicense1 = addBadge("DriverLicense1", "badge.function", 0);
-        showroom_.DriverLicense2 = addBadge("DriverLicense2", "badge.road", 1);
+        showroom_.DriverLicense1 = addBadge("DriverLicense1", "badge.function", 1);
+        showroom_.DriverLicense2 = addBadge("DriverLicense2", "badge.road", 0);
 
-        addCarCaption(menu_, showroom_, ui::kBottomRight, {-kScreenMargin - 224, 40});
-        addButton(menu_, "CarSelect", Placement::at(ui::kBottomRight, {-kScreenMargin, 48}, {200, 60}),
+        addCarCaption(menu_, showroom_, ui::kBottomRight, {-kScreenMargin - 224, 50});
+        addButton(menu_, "CarSelect", Placement::at(ui::kBottomRight, {-kScreenMargin, 58}, {200, 60}),
                   {.term = "menu.garage", .icon = "garage", .tone = Tone::Primary, .key = Key::G})
             .onClick.subscribe(showroom_, &DemoManager::CarSelect);
     }
@@ -180,9 +180,10 @@ private:
         });
     }
 
-    Object& addBadge(std::string name, const std::string& term, int row) {
+    Object& addBadge(std::string name, const std::string& term, int fromRight) {
         constexpr Color kGold = Color::hex(0xf3c85a);
-        const Placement place = Placement::at(ui::kTopRight, {-kScreenMargin - 222 * float(row), -102}, {212, 48});
+        const Placement place =
+            Placement::at(ui::kTopRight, {-kScreenMargin - 220 * float(fromRight), -102}, {212, 48});
         Object& badge = addPanel(canvas_, std::move(name), place, Color::hex(0x2b2410, 0.85f), kControlRadius);
         addImage(badge, "Edge", Placement::fill(), ui::Sprite::rounded(kControlRadius, 1.5f), kGold);
         addIcon(badge, "Icon", Placement::at(ui::kLeftEdge, {12, 0}, Vec2(30)), "licence", kGold);

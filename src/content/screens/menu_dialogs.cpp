@@ -74,6 +74,7 @@ FreeJuhangmenu& addStartPointDialog(Object& canvas, LoadingScreen& loading) {
         addDialog(canvas, "FreeJuhangMenu", {2 * kCard.x + kGap + 2 * kPadding, height + 180}, "start.title");
     Object& grid = addStack(*dialog.body, "Places", Placement::fill(), Direction::Right);
     grid.get<ui::Stack>()->wrapAfter = 2;
+    grid.get<ui::Stack>()->centred = true;
 
     Ref<FreePosition> place;
     for (int index = 0; index < count; ++index) {

@@ -30,7 +30,8 @@ PalettePanel addPalettePanel(Object& parent, std::string name, Vec2 anchor, Vec2
         addImage(swatch, "Rim", Placement::fill(4), ui::Sprite::rounded(kPill, 1.5f), kWhite.withAlpha(0.35f));
         wheel.colorTfs.push_back(swatch);
     }
-    addIcon(*wheel.colorTfs.front(), "OwnPaint", Placement::fill(12), "replay", kWhite.withAlpha(0.9f));
+    Object& mark = addImage(*wheel.colorTfs.front(), "OwnPaint", Placement::fill(10), disc, kPanel).object();
+    addIcon(mark, "Icon", Placement::fill(4), "replay");
     root.hide();
     return panel;
 }

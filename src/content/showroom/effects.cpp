@@ -79,12 +79,12 @@ void addFlares(Object& parent, const GarageScreen& screen, RingMeshAnim& rings) 
     constexpr int kFlares = 10;
     Object& flares = parent.addChild("LightFlares");
     for (int i = 0; i < kFlares; ++i) {
-        const Vec3 home = euler(0, 360.0f * float(i) / kFlares, 0) * Vec3(0, i % 2 ? 1.9f : 1.45f, kTurntableRadius);
+        const Vec3 home = euler(0, 360.0f * float(i) / kFlares, 0) * Vec3(0, i % 2 ? 1.55f : 1.15f, kTurntableRadius);
         Object& lamp = flares.addChild("Flare", home);
         auto& flare = lamp.add<Flare>();
         flare.color = i % 2 ? Color::hex(0x9fd6ff) : Color::hex(0xfff0d8);
         flare.brightness = 0;
-        flare.size = 0.34f;
+        flare.size = 0.3f;
         if (i % 3 == 0)
             lamp.add<Light>().range = 7;
     }

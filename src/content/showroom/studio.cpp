@@ -146,7 +146,6 @@ std::optional<CarModel> addStudioCar(Object& parent, CarSlot slot) {
     parent.addChild("Shadow").add<ContactShadow>().size = {size.x, size.z};
     const CarModel car = buildCarModel(holder, slot, CarDetail::Full);
     car.lamps.daytime->show();
-    car.lamps.tail->show();
     return car;
 }
 

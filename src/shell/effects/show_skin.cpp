@@ -19,8 +19,8 @@ void ShowSkin::onFrame() {
         std::ranges::transform(label, label.begin(), [](unsigned char c) { return char(std::toupper(c)); });
         layer.picture({area.x - 3, area.y - 3, area.width + 6, area.height + 6}, style.background, style.color);
         testBool = layer.toggle(style.name, area, testBool, label);
-        layer.picture({area.centre().x + elemHeight / 4, area.y + elemHeight / 4, elemHeight / 2, elemHeight / 2},
-                      testIcon, style.color);
+        layer.picture({area.x + elemHeight / 4, area.y + elemHeight / 4, elemHeight / 2, elemHeight / 2}, testIcon,
+                      style.color);
 
         cell.x += elemWidth + 20;
         if (cell.x > screen.x - elemWidth - 40 - skin.paddingRight)
