@@ -1,54 +1,12 @@
 #include "content/rig/fittings.hpp"
 
-#include "cockpit/wipers.hpp"
-#include "content/geometry/mesh_builder.hpp"
 #include "content/sounds/sounds.hpp"
-#include "engine/core/assets.hpp"
 #include "engine/render/particles.hpp"
 
 namespace rw::content {
 namespace {
 
 using Track = AnimationClip::Track;
-
-constexpr float kFullArm = 0.66f;   ///< m
-constexpr float kSweepAngle = 88;   ///< Degrees
-constexpr float kArmSpacing = 0.9f; ///< Of an arm's length.
-
-/// One unit long, along x from its pivot, on glass that lies in the xz plane.
-Mesh buildArm() {
-    MeshBuilder b;
-    b.color(Color::hex(0x17191c)).cylinder({0, -0.04f, 0}, {0, 0.05f, 0}, 0.028f, 8);
-    b.beam({0, 0.04f, 0}, {0.62f, 0.045f, -0.03f}, {0.018f, 0.012f});
-    b.color(Color::hex(0x0b0c0d)).beam({0.24f, 0.022f, -0.035f}, {1, 0.022f, -0.035f}, {0.014f, 0.03f});
-    return b.build();
-}
-
-Mesh buildLaser() {
-    return MeshBuilder().beam({0, 0.02f, 0}, {1, 0.02f, 0}, {0.012f, 0.012f}).build();
-}
-
-/// Pivots side by side in the plane of the windscreen, and the clip that sweeps them once.
-Animator& addSweepers(Object& parent, const CarSetup::Wipers& setup, int count, MeshPtr mesh, Material material,
-                      bool endless) {
-    Object& screen = parent.addChild("WiperObj", setup.pivot, euler(setup.rake, 0, 0));
-    const float length = kFullArm * setup.size / 100;
-    const MaterialPtr shared = makeMaterial(std::move(material));
-    AnimationClip clip{.length = Wipers::kSweepTime, .loop = endless};
-    for (int i = 0; i < count; ++i) {
-        Object& arm = screen.addChild(format("Arm{}", i + 1), -kRight * (kArmSpacing * length * float(i)));
-        arm.setLocalScale(Vec3(length));
-        arm.add<MeshRenderer>(mesh, shared).castsShadow = false;
-        clip.tracks.push_back({.path = arm.name(),
-                               .channel = AnimationClip::Channel::Rotation,
-                               .keys = {{0, {}}, {clip.length / 2, {0, kSweepAngle, 0}}, {clip.length, {}}}});
-    }
-    auto& animator = screen.add<Animator>();
-    if (!endless)
-        animator.addState("Parked", nullptr);
-    animator.addState(std::string(Wipers::kSweepState), std::make_shared<AnimationClip>(std::move(clip)));
-    return animator;
-}
 
 ParticleSettings flameSettings(Flame kind) {
     const bool nitro = kind == Flame::Nitro;
@@ -67,17 +25,6 @@ ParticleSettings flameSettings(Flame kind) {
 }
 
 } // namespace
-
-Animator& addWiperArms(Object& parent, const CarSetup::Wipers& setup) {
-    return addSweepers(parent, setup, setup.count, cached<Mesh>("rig/wiper", buildArm), {.smoothness = 0.3f}, false);
-}
-
-Object& addLaserWipers(Object& parent, const CarSetup::Wipers& setup) {
-    const Material beam{.shading = Shading::Unlit, .blend = Blend::Additive, .color = Color::hex(0x38c8ff)};
-    Object& lasers = addSweepers(parent, setup, 2, cached<Mesh>("rig/laser", buildLaser), beam, true).object();
-    lasers.hide();
-    return lasers;
-}
 
 Object& addFlames(Object& parent, const CarDimensions& car, Flame kind) {
     Object& flames = parent.addChild(kind == Flame::Nitro ? "Nitro" : "Backfire");

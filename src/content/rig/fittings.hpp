@@ -1,4 +1,4 @@
-// What the rig adds to a car's body: wipers, flames and light.
+// What the rig adds to a car's body: flames, light and the air brake.
 #pragma once
 
 #include "content/cars/car_model.hpp"
@@ -7,11 +7,6 @@
 #include "vehicle/car/car_setup.hpp"
 
 namespace rw::content {
-
-/// Arms that lie on the windscreen, with the animator that sweeps them.
-Animator& addWiperArms(Object& parent, const CarSetup::Wipers& setup);
-/// Two beams that sweep the windscreen for as long as the result is shown. It starts hidden.
-Object& addLaserWipers(Object& parent, const CarSetup::Wipers& setup);
 
 enum class Flame { Nitro, Backfire };
 /// Burns at every exhaust while it is shown. It starts hidden.

@@ -9,6 +9,7 @@
 #include "content/rig/paint_wiring.hpp"
 #include "content/rig/rig.hpp"
 #include "content/rig/running_gear.hpp"
+#include "content/rig/wiper_model.hpp"
 #include "content/rig/tyre_effects.hpp"
 #include "content/sounds/sounds.hpp"
 #include "vehicle/car/car_build.hpp"
@@ -72,9 +73,9 @@ void fitLamps(const Fitting& fit) {
 void fitEffects(const Fitting& fit) {
     Wipers& wipers = *fit.rig.cockpit->parts.wipers;
     if (fit.setup.wipers.count > 0)
-        wipers.arms = addWiperArms(fit.root, fit.setup.wipers);
+        wipers.arms = addWiperArms(fit.root, fit.slot);
     else
-        wipers.lasers = addLaserWipers(fit.root, fit.setup.wipers);
+        wipers.lasers = addLaserWipers(fit.root, fit.slot);
 
     if (fit.setup.backfires || fit.setup.nitroFlame != NitroFlame::Never) {
         auto& flames = fit.rig.add(&CarParts::flames);
@@ -123,7 +124,7 @@ void fitCabin(const Fitting& fit) {
     const std::array mirrors{model.rearMirror, model.sideMirrors[0], model.sideMirrors[1]};
     for (std::size_t i = 0; i < mirrors.size(); ++i)
         if (mirrors[i])
-            mirrors[i]->ownMaterial() = {.shading = Shading::Unlit, .texture = rig.mirrorPictures[i]};
+            mirrors[i]->ownMaterial() = {.shading = Shading::Unlit, .texture = rig.mirrorPictures[i], .textureScale = {-1, 1}, .textureOffset = {1, 0}};
 }
 
 void addModelButtons(const Fitting& fit) {

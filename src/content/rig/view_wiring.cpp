@@ -90,7 +90,7 @@ Camera& addInCarView(const Rig& rig, Object& cameras, Object& overlay) {
     area.onDown.subscribe(drag, [&drag](const ui::Pointer&) { drag.EnableDrag(true); });
     area.onUp.subscribe(drag, [&drag](const ui::Pointer&) { drag.EnableDrag(false); });
 
-    Camera& camera = addViewCamera(eye, 60);
+    Camera& camera = addViewCamera(eye, 70);
     camera.layers = LayerMask::all();
     return camera;
 }

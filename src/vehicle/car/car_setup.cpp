@@ -52,7 +52,6 @@ CarSetup::Mounts readMounts(const Data& data) {
 
 CarSetup::Wipers readWipers(const Data& data) {
     return {.pivot = data["pivot"].as<Vec3>(),
-            .rake = data["rake"].as<float>(),
             .size = data["size"].as<float>(),
             .count = data.get("count", CarSetup::Wipers().count)};
 }

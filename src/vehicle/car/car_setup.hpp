@@ -50,8 +50,7 @@ struct CarSetup {
     };
 
     struct Wipers {
-        Vec3 pivot;      ///< m; of the driver's wiper
-        float rake = 25; ///< Degrees of the windscreen above the horizontal.
+        Vec3 pivot;      ///< m; of the right-hand wiper, which is put on the glass nearest to it
         float size = 80; ///< Percent of a full-sized arm.
         int count = 2;   ///< 0: lasers clear the glass.
     };
