@@ -1,6 +1,8 @@
 #include "content/rig/fittings.hpp"
 
+#include "content/screens/driving_screen.hpp"
 #include "content/sounds/sounds.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/particles.hpp"
 
 namespace rw::content {
@@ -60,6 +62,27 @@ Object& addSignalGlow(Object& parent, std::initializer_list<Vec3> places) {
         halo.size = {0.5f, 0.5f};
     }
     return glow;
+}
+
+Object& addReversingView(Object& parent, const CarDimensions& car, Object& screen) {
+    constexpr Vec2 kSize{208, 117};
+    const Vec3 aboveThePlate{0, car.groundHeight + 0.9f, car.body.min.z - 0.02f};
+    auto& camera = parent.addChild("BackCamera", aboveThePlate, euler(26, 180, 0)).add<Camera>();
+    camera.target = Texture::renderTarget(Int2(kSize * 1.5f));
+    camera.fieldOfView = 70;
+    camera.nearClip = 0.1f;
+    camera.farClip = 120;
+
+    const Placement place = Placement::at(ui::kBottomRight, {-212, 96}, kSize);
+    Object& view = addMirror(screen, place, camera.target).object();
+    view.setName("MustangBackCamera");
+    // Guide lines along the path of the tyres.
+    for (const float side : {-1.0f, 1.0f}) {
+        const Placement line = Placement::at(ui::kBottom, {side * 50, -2}, {3, 70});
+        addImage(view, "Guide", line, {}, theme::kCaution).object().setLocalEulerAngles({0, 0, side * 28});
+    }
+    view.hide();
+    return view;
 }
 
 Animator& addAirBrake(const CarPanel& spoiler, const CarSetup::AirBrake& states) {

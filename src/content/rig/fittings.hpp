@@ -1,4 +1,4 @@
-// What the rig adds to a car's body: flames, light and the air brake.
+// What the rig adds to a car's body: flames, light, the reversing camera and the air brake.
 #pragma once
 
 #include "content/cars/car_model.hpp"
@@ -16,6 +16,10 @@ Object& addFlames(Object& parent, const CarDimensions& car, Flame kind);
 std::vector<Ref<Light>> addHeadlightBeams(Object& parent, const CarDimensions& car);
 /// The halo of a lit signal lamp at each place. It starts hidden.
 Object& addSignalGlow(Object& parent, std::initializer_list<Vec3> places);
+
+/// The picture of a camera on the tail, as a panel on the screen. The camera only draws while the panel is shown; it
+/// starts hidden.
+Object& addReversingView(Object& parent, const CarDimensions& car, Object& screen);
 
 /// Gives a spoiler the two states of an air brake.
 Animator& addAirBrake(const CarPanel& spoiler, const CarSetup::AirBrake& states);

@@ -1,4 +1,5 @@
 #include "cockpit/camera_views.hpp"
+#include "cockpit/gear_lever.hpp"
 #include "cockpit/headlights.hpp"
 #include "cockpit/ignition.hpp"
 #include "cockpit/speed_display.hpp"
@@ -120,6 +121,15 @@ void fitCabin(const Fitting& fit) {
     speed.text = std::to_string(rig.cockpit->SpeedCom);
     speed.height = 0.045f;
     rig.cockpit->parts.speedDisplay->dashboard = speed;
+}
+
+void fitRearViews(const Fitting& fit) {
+    const Rig& rig = fit.rig;
+    const CarModel& model = fit.model;
+    if (fit.setup.reversingCamera)
+        rig.cockpit->parts.lever->reversingView = addReversingView(fit.root, fit.dimensions, *rig.screen.hud);
+    // From the mount itself an engine cover, a wing or a bus's back wall would fill the rear mirror.
+    rig.rearViewpoint->setLocalPosition(kForward * (fit.dimensions.body.min.z - fit.setup.mounts.backMirror.z));
 
     const std::array mirrors{model.rearMirror, model.sideMirrors[0], model.sideMirrors[1]};
     for (std::size_t i = 0; i < mirrors.size(); ++i)
@@ -145,6 +155,7 @@ void buildModel(const Rig& rig, Object& root, CarSlot slot) {
     fitEffects(fit);
     fitEngine(fit);
     fitCabin(fit);
+    fitRearViews(fit);
     addModelButtons(fit);
     addDrivingPalette(rig.screen, rig.car->object(), root, slot);
 }

@@ -17,6 +17,7 @@ struct Rig {
     Ref<Object> sounds; ///< For sound sources that are heard alike in every view.
     /// Of the three mirrors, by MirrorSide.
     std::array<TexturePtr, 3> mirrorPictures;
+    Ref<Object> rearViewpoint; ///< Below the car's BackMirror.
 
     /// Adds a part of the cockpit or of the car, and enters it in its place.
     template <std::derived_from<CockpitPart> Part>

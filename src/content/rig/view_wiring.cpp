@@ -90,7 +90,7 @@ Camera& addInCarView(const Rig& rig, Object& cameras, Object& overlay) {
     area.onDown.subscribe(drag, [&drag](const ui::Pointer&) { drag.EnableDrag(true); });
     area.onUp.subscribe(drag, [&drag](const ui::Pointer&) { drag.EnableDrag(false); });
 
-    Camera& camera = addViewCamera(eye, 70);
+    Camera& camera = addViewCamera(eye, 66);
     camera.layers = LayerMask::all();
     return camera;
 }
@@ -115,6 +115,7 @@ void addMirrorCamera(Rig& rig) {
                              glass.fieldOfView};
         ++i;
     }
+    rig.rearViewpoint = script.mirrors[std::size_t(MirrorSide::Rear)].viewpoint;
     auto& camera = holder.add<Camera>();
     camera.target = rig.mirrorPictures.back();
     camera.nearClip = 0.1f;
@@ -143,7 +144,7 @@ void wireViews(Rig& rig) {
     views.CanvasUP = addCanvas(*rig.root, "CanvasUP");
     views.CanvasDOWN = addCanvas(*rig.root, "CanvasDOWN");
     addScreenMirrors(rig, *views.CanvasUP, {Rear});
-    Object& inCarMirrors = addScreenMirrors(rig, *views.CanvasDOWN, {Rear, Left, Right});
+    Object& inCarMirrors = addScreenMirrors(rig, *views.CanvasDOWN, {Left, Right}); // The cabin has its own rear mirror.
 
     Object& cameras = rig.root->addChild("CarCamera");
     rig.cockpit->CarCamera = cameras;

@@ -128,11 +128,15 @@ DrivingScreen addDrivingScreen(Object& parent) {
 
 ui::Image& addMirror(Object& canvas, MirrorSide side, TexturePtr picture) {
     constexpr float kSideDrop = kMargin + kMapSize + kGap;
-    constexpr Color kHousing = Color::hex(0x10151d);
     const Placement place = side == MirrorSide::Rear ? Placement::at(ui::kTop, {0, -kMargin + 4}, kRearMirrorSize)
                             : side == MirrorSide::Left
                                 ? Placement::at(ui::kTopLeft, {kMargin, -kSideDrop}, kSideMirrorSize)
                                 : Placement::at(ui::kTopRight, {-kMargin, -kSideDrop}, kSideMirrorSize);
+    return addMirror(canvas, place, std::move(picture));
+}
+
+ui::Image& addMirror(Object& canvas, const Placement& place, TexturePtr picture) {
+    constexpr Color kHousing = Color::hex(0x10151d);
     Object& housing = addImage(canvas, "Mirror", place, {}, kHousing).object();
     ui::Image& glass = addImage(housing, "Glass", Placement::fill(), std::move(picture));
     glass.uv = {1, 0, -1, 1};

@@ -123,6 +123,7 @@ enum class MirrorSide { Rear, Left, Right };
 /// Shows a camera's picture, reversed as in a mirror, in the room that the driving screen leaves for it. The rear
 /// mirror is 4 : 1 and the others are 5 : 3.
 ui::Image& addMirror(Object& canvas, MirrorSide side, TexturePtr picture);
+ui::Image& addMirror(Object& canvas, const Placement& place, TexturePtr picture);
 
 /// A bobbing arrow that points at a control from above; it starts hidden.
 Object& addHintArrow(Object& control, std::string name);
