@@ -22,10 +22,11 @@ void wireBody(const Rig& rig) {
     Object& body = car.object();
     car.ParkingSensor = body.addChild("ParkingSensor");
     car.ParkingSensorFront = body.addChild("ParkingSensorFront");
-    car.BackMirror = body.addChild("BackMirror");
-    car.SideMirrorL = body.addChild("SideMirrorL");
-    car.SideMirrorR = body.addChild("SideMirrorR");
-    car.DownCamera = body.addChild("DownCamera");
+    // Some models leave these four where they are for the first half second.
+    car.BackMirror = body.addChild("BackMirror", {0, 0.5f, -1.6f});
+    car.SideMirrorL = body.addChild("SideMirrorL", {-0.95f, 0.25f, 0.2f});
+    car.SideMirrorR = body.addChild("SideMirrorR", {0.95f, 0.25f, 0.2f});
+    car.DownCamera = body.addChild("DownCamera", {-0.3f, 0.3f, -0.1f});
     car.Gunhole = body.addChild("Gunhole");
 
     body.setLayer(layer::MainCar);
