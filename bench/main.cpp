@@ -22,6 +22,11 @@ struct Row {
     int quality = Display::kDefaultQuality;
 };
 
+/// Leaves the car creeping forward with its engine running.
+void getReady(Driver& driver) {
+    driver.fly(playtest::makePilot("ready"), 10);
+}
+
 const Row kRows[] = {
     {"Menu", scenes::Menu},
     {"Garage", scenes::Menu, Mode::Menu,
@@ -34,7 +39,7 @@ const Row kRows[] = {
          driver.key(Key::Up, true);
          driver.key(Key::Left, true);
      }},
-    {"Parking", scenes::Parking, Mode::Parking},
+    {"Parking", scenes::Parking, Mode::Parking, getReady, 10},
     {"Playground", scenes::Playground, Mode::Playground},
 };
 

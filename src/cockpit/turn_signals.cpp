@@ -20,7 +20,7 @@ struct Beat {
 Beat beatOf(SignalStyle style) {
     switch (style) {
     case SignalStyle::Sequential: return {0.2f, {0.2f, 0.2f, 0.2f}};
-    case SignalStyle::Sweeping: return {0.34f, {0.06f, 0.06f, 0.2f}};
+    case SignalStyle::Sweeping: return {0.34f, {0.07f, 0.07f, 0.2f}};
     default: return {0.34f, {0, 0, 0.34f}};
     }
 }

@@ -4,8 +4,10 @@
 #include "common/palette.hpp"
 #include "engine/animation/animator.hpp"
 #include "vehicle/car/car_lights.hpp"
+#include "vehicle/car/course_marker.hpp"
 #include "vehicle/car/exhaust_flames.hpp"
 #include "vehicle/car/pedals.hpp"
+#include "vehicle/car/visible_wheels.hpp"
 
 namespace rw {
 namespace {
@@ -64,6 +66,17 @@ TEST(CarBuild, TheModeDecidesTagAndStart) {
     }
 }
 
+TEST(CarBuild, TheVisibleWheelsStandOnTheRoad) {
+    CarGame game(CarSlot::Metroliner);
+    game.run(2);
+    VisibleWheels& visible = *game.car().parts.visibleWheels;
+    const float radius = game.car().wheelRR->settings.radius;
+    EXPECT_NEAR(visible.wheels[3]->position().y, radius, 0.01f);
+    visible.wheels[3]->setPosition({});
+    visible.WheelPosition();
+    EXPECT_NEAR(visible.wheels[3]->position().y, radius, 0.01f);
+}
+
 TEST(CarFaults, DrivingAtTrafficAndHittingItCountOnlyInTheRoadTest) {
     for (const Mode mode : {Mode::RoadTest, Mode::FreeDriving}) {
         CarGame game(kDefaultCar, mode);
@@ -83,6 +96,22 @@ TEST(CarFaults, DrivingAtTrafficAndHittingItCountOnlyInTheRoadTest) {
         else
             EXPECT_THAT(firstAt, IsEmpty());
     }
+}
+
+TEST(CourseMarker, FollowsTheCarAcrossTheMapAndBlinks) {
+    Ref<ui::Image> marker;
+    CarGame game({.start = {{100, 0, 300}, euler(0, 90, 0)}, .extend = [&](const content::Rig& rig) {
+                      rig.cockpit->checkScene = true;
+                      marker = content::addImage(*rig.screen.mapMount, "Marker", content::sized({8, 8}), {});
+                      rig.car->parts.courseMarker->MiniMapPointImg = marker;
+                  }});
+    game.start(kDefaultCar, Mode::FunctionTest);
+    game.run(1);
+    EXPECT_LT(distance(marker->object().localPosition(), Vec3(126, 46, 0)), 0.1f);
+    EXPECT_NEAR(marker->object().localEulerAngles().z, 270, 0.1f);
+    EXPECT_NEAR(marker->color.g, 0.5f, 0.05f);
+    game.run(1);
+    EXPECT_NEAR(marker->color.g, 1, 0.05f);
 }
 
 TEST(CarEffects, RevvingInNeutralBackfiresAfterTwoSeconds) {

@@ -16,7 +16,11 @@ using Foot = playtest::Motorist::Foot;
 int flashes(CarGame& game, const Object& lamp, float seconds) {
     int count = 0;
     bool lit = lamp.active();
-    game.runUntil([&] { return count += !std::exchange(lit, lamp.active()) && lamp.active(), false; }, seconds);
+    const auto watch = [&] {
+        count += !std::exchange(lit, lamp.active()) && lamp.active();
+        return false;
+    };
+    game.runUntil(watch, seconds);
     return count;
 }
 
@@ -269,6 +273,15 @@ TEST(PauseMenu, StopsTheWorldAndKeepsWhatIsChosen) {
     EXPECT_EQ(game.prefs().getInt(pref::PedalChk), 2);
     EXPECT_TRUE(game.car().NitroActive);
     EXPECT_TRUE(game.control("Accelslider"));
+}
+
+TEST(PauseMenu, LeadsHomeWithTimeAndSoundRunning) {
+    CarGame game(kDefaultCar);
+    game.tap("pause");
+    game.tap("HOMEButton");
+    EXPECT_EQ(game.scene().name(), scenes::Menu);
+    EXPECT_EQ(game.game().clock().timeScale, 1);
+    EXPECT_FALSE(game.game().audio().listenerPaused);
 }
 
 TEST(PauseMenu, ReplaysTheSceneThatThePlayerIsInOnAnyVehicle) {

@@ -82,7 +82,6 @@ TEST_P(Feel, AcceleratesBrisklyStraightAndWithoutJudder) {
     EXPECT_LT(worstJump, 0.4f); // m/s between what a frame shows and the true speed
     game.run(10);
     EXPECT_NEAR(game.robot->position().x, 0, 0.3f);
-    RecordProperty("seconds", format("{}", seconds));
 }
 
 TEST_P(Feel, StopsPromptly) {
@@ -90,7 +89,6 @@ TEST_P(Feel, StopsPromptly) {
     game.robot->setFoot(Foot::Brake);
     const float seconds = game.timeUntil([&] { return game.car().currentSpeed == 0; });
     EXPECT_THAT(seconds, between(0.4f, 1.5f));
-    RecordProperty("seconds", format("{}", seconds));
 }
 
 TEST_P(Feel, TurnsTightlyAtWalkingPace) {
@@ -101,7 +99,6 @@ TEST_P(Feel, TurnsTightlyAtWalkingPace) {
         circle.include(game.robot->position());
     }
     EXPECT_THAT(circle.size().x / 2, between(4, 6.5f));
-    RecordProperty("radius", format("{}", circle.size().x / 2));
 }
 
 TEST_P(Feel, StaysInHandAfterASwerveAtSpeed) {

@@ -30,7 +30,8 @@ void wireBody(const Rig& rig) {
     car.Gunhole = body.addChild("Gunhole");
 
     body.setLayer(layer::MainCar);
-    car.rb = body.add<Body>(BodySettings{.mass = 1400, .linearDrag = 0.02f, .angularDrag = 0.3f});
+    // The angular drag keeps a car with locked wheels from spinning.
+    car.rb = body.add<Body>(BodySettings{.mass = 1400, .linearDrag = 0.02f, .angularDrag = 1.6f});
     auto& box = body.add<BoxCollider>();
     box.setMaterial({.staticFriction = 0.25f, .dynamicFriction = 0.25f}); // It glances off walls.
     rig.add(&CarParts::build).box = box;

@@ -5,6 +5,7 @@
 #include "content/rig/rig.hpp"
 #include "content/rig/tyre_effects.hpp"
 #include "content/screens/menu_dialogs.hpp"
+#include "content/screens/front_end_kit.hpp"
 #include "content/screens/pause_menu.hpp"
 #include "content/screens/tuning_panel.hpp"
 #include "vehicle/car/steering_wheel.hpp"
@@ -94,6 +95,7 @@ void wireMenus(const Rig& rig) {
     wireTuning(rig);
     wirePauseMenus(rig, canvas);
     wireHiding(rig);
+    addFade(canvas, "FadeOutGO", {{0, 0.5f}, {0.35f, 0}}).show();
 }
 
 } // namespace rw::content

@@ -13,6 +13,8 @@ public:
     std::array<Ref<Object>, 4> wheels, calipers;
 
     void update();
+    /// Stands each wheel on whatever a ray finds below it, without the help of the simulation.
+    void WheelPosition();
 };
 
 } // namespace rw
