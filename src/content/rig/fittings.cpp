@@ -74,7 +74,7 @@ Object& addReversingView(Object& parent, const CarDimensions& car, Object& scree
     camera.farClip = 120;
 
     const Placement place = Placement::at(ui::kBottomRight, {-212, 96}, kSize);
-    Object& view = addMirror(screen, place, camera.target).object();
+    Object& view = *addMirror(screen, place, camera.target).object().parent();
     view.setName("MustangBackCamera");
     // Guide lines along the path of the tyres.
     for (const float side : {-1.0f, 1.0f}) {

@@ -10,8 +10,8 @@
 #include "content/rig/paint_wiring.hpp"
 #include "content/rig/rig.hpp"
 #include "content/rig/running_gear.hpp"
-#include "content/rig/wiper_model.hpp"
 #include "content/rig/tyre_effects.hpp"
+#include "content/rig/wiper_model.hpp"
 #include "content/sounds/sounds.hpp"
 #include "vehicle/car/car_build.hpp"
 #include "vehicle/car/car_lights.hpp"
@@ -134,7 +134,10 @@ void fitRearViews(const Fitting& fit) {
     const std::array mirrors{model.rearMirror, model.sideMirrors[0], model.sideMirrors[1]};
     for (std::size_t i = 0; i < mirrors.size(); ++i)
         if (mirrors[i])
-            mirrors[i]->ownMaterial() = {.shading = Shading::Unlit, .texture = rig.mirrorPictures[i], .textureScale = {-1, 1}, .textureOffset = {1, 0}};
+            mirrors[i]->ownMaterial() = {.shading = Shading::Unlit,
+                                         .texture = rig.mirrorPictures[i],
+                                         .textureScale = {-1, 1},
+                                         .textureOffset = {1, 0}};
 }
 
 void addModelButtons(const Fitting& fit) {

@@ -144,7 +144,8 @@ void wireViews(Rig& rig) {
     views.CanvasUP = addCanvas(*rig.root, "CanvasUP");
     views.CanvasDOWN = addCanvas(*rig.root, "CanvasDOWN");
     addScreenMirrors(rig, *views.CanvasUP, {Rear});
-    Object& inCarMirrors = addScreenMirrors(rig, *views.CanvasDOWN, {Left, Right}); // The cabin has its own rear mirror.
+    Object& inCarMirrors =
+        addScreenMirrors(rig, *views.CanvasDOWN, {Left, Right}); // The cabin has its own rear mirror.
 
     Object& cameras = rig.root->addChild("CarCamera");
     rig.cockpit->CarCamera = cameras;
