@@ -84,6 +84,7 @@ TEST(CarFaults, DrivingAtTrafficAndHittingItCountOnlyInTheRoadTest) {
         traffic.setTag(tag::AI);
         traffic.setLayer(layer::AICar);
         traffic.add<BoxCollider>(Vec3(2, 2, 4));
+        game.car().onFault.unsubscribe(game.cockpit()); // Its panel would stop time at the first fault.
         std::map<Penalty, float> firstAt;
         game.car().onFault.subscribe(game.car(), [&](Penalty p) { firstAt.emplace(p, game.robot->position().z); });
 
