@@ -1,6 +1,8 @@
 #include "content/cars/car_model.hpp"
 
+#include "content/cars/car_shape.hpp"
 #include "engine/test_game.hpp"
+#include "vehicle/car/car_setup.hpp"
 
 namespace rw::content {
 namespace {
@@ -76,7 +78,33 @@ void expectWorkingLamps(const CarLamps& lamps) {
         EXPECT_TRUE(signal && !signal->active() && signal->children().size() == 3);
 }
 
-TEST(CarModel, EverySlotBuildsWithItsPaintPanelsAndLampsWithinBudget) {
+/// The rig's mounts and the shape records are written apart, and must agree.
+void expectFitsRig(CarSlot slot) {
+    const CarSetup& setup = carSetup(slot);
+    const Bounds body = carDimensions(slot).body;
+    const CarShape& shape = carShape(slot);
+    EXPECT_NEAR(body.max.z, setup.mounts.boxCentre.z + setup.mounts.boxSize.z / 2, 0.3f);
+    EXPECT_NEAR(body.min.z, setup.mounts.boxCentre.z - setup.mounts.boxSize.z / 2, 0.35f);
+    EXPECT_GT(body.max.y, setup.mounts.eye.y + 0.1f);
+    if (slot != Metroliner) { // The in-car view moves the bus's eye.
+        EXPECT_LT(distance(shape.interior.eye + kUp * shape.ground, setup.mounts.eye), 0.01f);
+    }
+    if (setup.wipers.count > 0) {
+        EXPECT_NEAR(shape.canopy.cowl, setup.wipers.pivot.z, 0.06f);
+        EXPECT_NEAR(shape.body.spine(shape.canopy.cowl) + shape.ground, setup.wipers.pivot.y, 0.05f);
+    }
+}
+
+/// A coarser level is drawn with the materials of the finest.
+void expectMatchingLevels(const CarModel& model) {
+    const MeshRenderer& shell = *model.paint.front().renderer;
+    ASSERT_FALSE(shell.detailLevels.empty());
+    for (const MeshRenderer::DetailLevel& level : shell.detailLevels)
+        EXPECT_EQ(level.mesh->parts.size(), shell.materials.size());
+    EXPECT_LT(shell.detailLevels.back().mesh->triangleCount(), 1000u);
+}
+
+TEST(CarModel, EverySlotFitsTheRigAndBuildsWithItsPaintPanelsAndLampsWithinBudget) {
     TestGame game;
     for (int index = 0; index < kCarSlotCount; ++index) {
         const CarSlot slot = carSlotFrom(index);
@@ -86,7 +114,8 @@ TEST(CarModel, EverySlotBuildsWithItsPaintPanelsAndLampsWithinBudget) {
         Object& parent = game.scene().addObject("Car");
         const Expected expected = kExpected.contains(slot) ? kExpected.at(slot) : Expected{{{"Body00"}}, ""};
 
-        const CarModel full = buildCarModel(parent, slot, CarDetail::Full);
+        expectFitsRig(slot);
+ const CarModel full = buildCarModel(parent, slot, CarDetail::Full);
         for (const PaintPart& part : expected.paint) {
             const Ref<Object> object = full.root->child(part.path);
             ASSERT_TRUE(object) << part.path;
@@ -99,12 +128,13 @@ TEST(CarModel, EverySlotBuildsWithItsPaintPanelsAndLampsWithinBudget) {
         EXPECT_EQ(panels, expected.panels);
         EXPECT_TRUE(full.steeringWheel && full.rearMirror && full.sideMirrors[0] && full.sideMirrors[1]);
         expectWorkingLamps(full.lamps);
-        EXPECT_LT(shownTriangles(full), 22000u);
+        EXPECT_LT(shownTriangles(full), 18000u);
 
         const CarModel traffic = buildCarModel(parent, slot, CarDetail::Traffic);
         expectWorkingLamps(traffic.lamps);
-        EXPECT_LT(shownTriangles(traffic), 3600u);
-        EXPECT_LT(shownTriangles(buildCarModel(parent, slot, CarDetail::Parked)), 2400u);
+ expectMatchingLevels(traffic);
+        EXPECT_LT(shownTriangles(traffic), 3200u);
+        EXPECT_LT(shownTriangles(buildCarModel(parent, slot, CarDetail::Parked)), 2000u);
     }
 }
 

@@ -23,7 +23,8 @@ struct Options {
     std::vector<int> slots;
     std::vector<std::string> views{"front", "rear"};
     CarDetail detail = CarDetail::Full;
-    int width = 480; ///< px, of one picture
+    bool studio = false;
+ int width = 480; ///< px, of one picture
     int columns = 4;
 };
 
@@ -36,7 +37,7 @@ struct Viewpoint {
 const std::map<std::string, Viewpoint> kViewpoints{
     {"front", {215, 11}},      {"rear", {325, 14}},      {"side", {270, 2, 2.3f}},
     {"nose", {180, 6, 1.6f}},  {"chase", {0, 18, 2.2f}}, {"top", {270, 80, 2.1f}},
-    {"open", {230, 24, 2.3f}}, {"lit", {340, 10, 1.8f}}, {"eye", {0, 12}}};
+    {"open", {230, 24, 2.3f}}, {"lit", {340, 10, 1.8f}}, {"eye", {}}};
 
 void aim(Camera& camera, CarSlot slot, const std::string& view) {
     const bool inside = view == "eye";
@@ -75,13 +76,13 @@ CarModel buildAndReport(Object& parent, CarSlot slot, CarDetail detail) {
     return model;
 }
 
-Object& addGround(Scene& scene) {
+Object& addGround(Scene& scene, Color color) {
     Mesh mesh{.positions = {{-300, 0, -300}, {-300, 0, 300}, {300, 0, 300}, {300, 0, -300}},
               .indices = {0, 1, 2, 0, 2, 3}};
     mesh.recomputeNormals();
     mesh.changed();
     Object& ground = scene.addObject("Ground");
-    ground.add<MeshRenderer>(std::make_shared<Mesh>(mesh), makeMaterial({.color = Color::hex(0x8b8d90)})).castsShadow =
+    ground.add<MeshRenderer>(std::make_shared<Mesh>(mesh), makeMaterial({.color = color})).castsShadow =
         false;
     return ground;
 }
@@ -93,7 +94,8 @@ void drawSheet(const Options& options) {
     game.enterScene("Sheet");
     Scene& scene = *game.scene();
     scene.shared<Environment>().toSun = normalized(Vec3(0.55f, 0.8f, 0.1f));
-    Object& ground = addGround(scene);
+    if (options.studio) scene.shared<Environment>() = Environment::studio();
+ Object& ground = addGround(scene, Color::hex(options.studio ? 0x17181b : 0x8b8d90));
     Camera& camera = scene.addObject("Camera").add<Camera>();
     const Window window("car-sheet", tile, Window::Kind::Offscreen);
     Renderer renderer;
@@ -130,7 +132,8 @@ int main(int count, char** arguments) {
     app.add_option("--slots", options.slots, "Car slots; all by default")->delimiter(',');
     app.add_option("--views", options.views)->delimiter(',')->check(CLI::IsMember(kViewpoints));
     app.add_option("--detail", options.detail)->transform(CLI::CheckedTransformer(details));
-    app.add_option("--width", options.width, "Of one picture")->check(CLI::PositiveNumber);
+    app.add_flag("--studio", options.studio, "In the showroom's light");
+ app.add_option("--width", options.width, "Of one picture")->check(CLI::PositiveNumber);
     app.add_option("--columns", options.columns)->check(CLI::PositiveNumber);
     CLI11_PARSE(app, count, arguments);
     if (options.slots.empty())

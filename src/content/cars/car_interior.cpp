@@ -7,6 +7,7 @@ namespace {
 using namespace finishes;
 
 constexpr float kWheelRadius = 0.165f; // m, of the steering wheel
+constexpr float kNearest = 0.23f; // m ahead of the eye; nothing nearer is drawn
 constexpr Finish kDash = matt(Color::hex(0x44464c));
 constexpr Finish kLeather = matt(Color::hex(0x2e2e33));
 
@@ -125,25 +126,30 @@ void addCentreScreen(CarDraft& draft, Vec3 centre) {
         show({x, -0.048f, -0.001f}, {0.026f, 0.007f}, 0, 0x64788e);
 }
 
-/// All that the driver sees more than a little above the horizon.
+/// All that the driver sees high above the road.
 Limit overhead(Vec3 eye) {
-    const Vec3 up = euler(-14, 0, 0) * kUp;
+    const Vec3 up = euler(-22, 0, 0) * kUp;
     return above(up, dot(up, eye));
 }
 
 /// The eye point lies under the windscreen, ahead of a real head. The roof lining is carried on over the glass, for
 /// that view only, so that the road is still framed from above.
 void addHeader(CarDraft& draft) {
-    const Limit edge = overhead(draft.shape.interior.eye);
+    const Vec3 eye = draft.shape.interior.eye * Vec3(-1, 1, 1);
+    const Limit edge = overhead(eye);
     Limit beyondSeal = edge;
     beyondSeal.offset -= 0.006f;
-    Faces lining = trace(draft.half, {edge}, [](const Face& face) {
-        const Vec3 chart = face.corners[0].chart;
-        return face.look.finish == kGlass && chart[CanopySurface::kStage] < 1 && chart[CanopySurface::kFromRail] > 0;
+    Faces lining = trace(draft.half, {edge, above(kForward, eye.z + 0.02f)}, [](const Face& face) {
+        const bool isSideGlass = face.look.finish == kGlass && face.corners[0].chart[CanopySurface::kFromRail] < 0;
+        return face.look.zone == Zone::Canopy && face.look.part == CarPart::Shell && !isSideGlass;
     });
     for (Face& face : lining) {
         face.look = inCockpit(kHeadliner);
         face.flip();
+ face.lift(0.004f);
+ // Sliding a corner along the line of sight keeps the picture, and gets it past the camera's near plane.
+        for (Corner& corner : face.corners)
+            corner.position = eye + (corner.position - eye) * std::max(1.0f, kNearest / (corner.position.z - eye.z + 0.02f));
     }
     append(draft.half, cutOut(lining, {beyondSeal}, [](const Face&) { return true; }).faces);
     for (Face& seal : lining)
@@ -187,10 +193,10 @@ Seating::Seating(const CarShape& shape) {
     const BodySurface body(shape);
     floor = shape.interior.floor.value_or(shape.body.sill(eye.z) + 0.06f);
     dashboard = std::min(eye.z + 0.76f, shape.canopy.cowl - shape.canopy.sweep.x * 0.35f);
-    dashboardTop = std::clamp(body.deckHeight(0, dashboard) + 0.01f, eye.y - 0.33f, eye.y - 0.17f);
+    dashboardTop = std::clamp(body.deckHeight(0, dashboard) + 0.01f, eye.y - 0.27f, eye.y - 0.17f);
     hip = {std::min(eye.x, -0.33f), std::max(floor + 0.16f, eye.y - 0.62f), eye.z - 0.1f};
     const float lastSeat = hip.z - 0.5f - 0.85f * float(shape.interior.rows - 1);
-    bulkhead = floor > 2 * shape.wheels.radius ? lastSeat - 0.3f * float(shape.interior.rows)
+    bulkhead = floor > 2 * shape.wheels.radius ? lastSeat - 0.3f * float(shape.interior.rows - 1)
                                                : std::max(lastSeat, shape.wheels.axles.y + body.archRadius());
     dials = {{hip.x, dashboardTop - 0.028f, dashboard - 0.125f}, euler(10, 0, 0)};
     steeringWheel = {{hip.x, dashboardTop - 0.1f, dashboard - 0.24f}, euler(16, 0, 0)};

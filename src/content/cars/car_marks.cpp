@@ -7,7 +7,7 @@ namespace {
 
 /// One mark over another is lifted this much further.
 float layerStep(Grain grain) {
-    return grain == Grain::Fine ? 0.0018f : 0.004f;
+    return grain == Grain::Fine ? 0.0018f : grain == Grain::Far ? 0.015f : 0.004f;
 }
 
 Region regionOf(const CarDraft& draft, const Mark& mark, const Outline& outline) {
@@ -18,10 +18,10 @@ Region regionOf(const CarDraft& draft, const Mark& mark, const Outline& outline)
     // What is drawn on an end wraps round its corners as far as the wheel arch.
     const float arch = draft.body.archRadius() * 0.9f;
     if (mark.view.out.z > 0) {
-        region.bounds.min.z = mark.reach ? shape.body.nose.z - *mark.reach : shape.wheels.axles.x + arch;
+        region.bounds.min.z =  shape.wheels.axles.x + arch;
         region.within(above(kForward, region.bounds.min.z));
     } else if (mark.view.out.z < 0) {
-        region.bounds.max.z = mark.reach ? shape.body.tail.z + *mark.reach : shape.wheels.axles.y - arch;
+        region.bounds.max.z =  shape.wheels.axles.y - arch;
         region.within(below(kForward, region.bounds.max.z));
     } else if (mark.view.out.x > 0) {
         region.bounds.min.x = shape.body.halfWidth(0) * 0.62f;
@@ -75,6 +75,15 @@ void addLitForm(Faces& lit, Face face, CarPart lamp, float lift) {
     lit.push_back(std::move(face));
 }
 
+bool showsAt(const Mark& mark, Grain grain) {
+    if (grain != Grain::Far)
+        return grain == Grain::Fine || !mark.fine;
+    float area = 0;
+    for (const Outline& outline : mark.outlines)
+        area = std::max(area, std::abs(signedArea(outline)));
+    return !mark.fine && (area > 0.02f || mark.finish.lamp == CarPart::Tail || mark.finish.lamp == CarPart::Head);
+}
+
 /// Bends the normals of a flat lens, so that it catches the sky as a bulging one would.
 void domeLens(std::span<Face> lens) {
     const Bounds bounds = boundsOf(lens);
@@ -102,9 +111,9 @@ public:
             dress(face, mark);
             face.look.zone = Zone::Other;
             face.lift(lift);
-            if (mark.finish.lamp && draft_.grain != Grain::Rough)
+            if (mark.finish.lamp && draft_.grain < Grain::Rough)
                 addLitForm(laid_, face, *mark.finish.lamp, step * 0.35f);
-            if (mark.finish.lamp == CarPart::Tail && draft_.grain != Grain::Rough)
+            if (mark.finish.lamp == CarPart::Tail && draft_.grain < Grain::Rough)
                 addLitForm(laid_, face, CarPart::Brake, step * 0.7f);
         }
         if (mark.finish.lamp)
@@ -143,7 +152,7 @@ void draftMarks(CarDraft& draft) {
 
     Painter painter(draft);
     for (const Mark& mark : draft.shape.marks)
-        if (!isRecess(mark) && (draft.isFine() || !mark.fine))
+        if (!isRecess(mark) && showsAt(mark, draft.grain))
             painter.lay(mark);
     append(draft.half, painter.finish());
 }

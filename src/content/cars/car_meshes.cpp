@@ -56,7 +56,7 @@ private:
         const Vec3 mirror{placed.side, 1, 1};
         const Vec3 position = corner.position * mirror + placed.offset, normal = corner.normal * mirror;
         std::uint64_t key = std::uint64_t(finish.coat);
-        for (const Vec3& value : {position * 4000.0f, normal * 30.0f, Vec3(finish.color.r, finish.color.g, 0) * 255.0f})
+        for (const Vec3& value : {position * 4000.0f, normal * 30.0f, Vec3(finish.color.r, finish.color.g, finish.color.b) * 255.0f})
             for (int axis = 0; axis < 3; ++axis)
                 key = std::rotl((key ^ std::uint32_t(int(value[axis] + 100000.5f))) * 0x9e3779b97f4a7c15, 29);
         const auto [entry, isNew] = known_.try_emplace(key, std::uint32_t(mesh.positions.size()));
@@ -221,10 +221,11 @@ MeshPtr weldShadow(Faces faces, bool mirrored) {
 }
 
 MeshPtr shadowOf(const CarDraft& draft) {
-    Faces faces = draft.body.mesh(Grain::Rough);
+ const Grain grain = draft.isFine() ? Grain::Rough : Grain::Far;
+    Faces faces = draft.body.mesh(grain);
     const RoofStyle roof = draft.shape.roof;
     if (!draft.isFine() || roof == RoofStyle::Fixed || roof == RoofStyle::Sunroof)
-        append(faces, draft.canopy.mesh(Grain::Rough));
+        append(faces, draft.canopy.mesh(grain));
     return weldShadow(std::move(faces), true);
 }
 
@@ -236,7 +237,7 @@ CarMeshes buildMeshes(const CarShape& shape, Grain grain) {
     else if (grain == Grain::Coarse)
         draftDoorLines(draft);
     draftMarks(draft);
-    draftFittings(draft);
+    if (grain != Grain::Far) draftFittings(draft);
     if (draft.isFine())
         draftInterior(draft);
     Faces wheel = draftWheel(shape.wheels, grain);
@@ -244,18 +245,15 @@ CarMeshes buildMeshes(const CarShape& shape, Grain grain) {
         simplifyLooks(*faces, grain);
 
     CarMeshes meshes{.shadow = shadowOf(draft)};
-    addPieces(meshes, draft, grain == Grain::Rough ? wheel : Faces());
-    if (grain != Grain::Rough) {
-        meshes.wheels = weldCorners(shape, wheel, "Wheel");
+    addPieces(meshes, draft, grain >= Grain::Rough ? wheel : Faces());
+    if (grain < Grain::Rough) meshes.wheels = weldCorners(shape, wheel, "Wheel");
+ if (draft.isFine()) {
+ meshes.calipers = weldCorners(shape, draftCaliper(shape.wheels), "Caliper");
         WheelShape plain = shape.wheels;
         plain.spokes = 0;
         plain.cover = 1;
         meshes.wheelShadow = weldShadow(draftWheel(plain, Grain::Rough), false);
     }
-    if (draft.isFine())
-        meshes.calipers = weldCorners(shape, draftCaliper(shape.wheels), "Caliper");
-    else
-        meshes.distant = std::make_shared<const Mesh>(simplified(*meshes.pieces.front().look.mesh, 0.4f));
     return meshes;
 }
 

@@ -26,7 +26,7 @@ struct CarMeshes {
     std::vector<CarPiece> pieces; ///< In the order of CarPart, so a door comes before its window.
     std::array<CoatedMesh, 4> wheels, calipers;
     MeshPtr shadow, wheelShadow;
-    MeshPtr distant; ///< The shell of a coarse car from far away.
+    
 };
 
 inline constexpr std::array<const char*, 4> kWheelCorners{"FL", "FR", "RL", "RR"};

@@ -6,8 +6,7 @@
 namespace rw::content {
 namespace {
 
-constexpr float kDistantFrom = 45;     // m
-constexpr float kWheelsSeenUpTo = 140; // m, on traffic
+constexpr float kRoughFrom = 30, kFarFrom = 70; // m
 
 std::optional<CarPanel::Kind> panelKind(CarPart part) {
     static_assert(int(CarPart::Spoiler) - int(CarPart::Door) == int(CarPanel::Kind::Spoiler));
@@ -115,8 +114,10 @@ private:
         switch (part) {
         case Shell:
             renderer.shadowMesh = meshes_.shadow;
-            if (meshes_.distant)
-                renderer.detailLevels = {{kDistantFrom, meshes_.distant}};
+            if (grain_ == Grain::Coarse)
+                renderer.detailLevels.push_back({kRoughFrom, shellAt(Grain::Rough)});
+            if (grain_ != Grain::Fine)
+                renderer.detailLevels.push_back({kFarFrom, shellAt(Grain::Far)});
             break;
         case Door: doors_[side] = &object; break;
         case Cabin: model_.cabin = &object; break;
@@ -168,11 +169,14 @@ private:
                 wheel.shadowMesh = meshes_.wheelShadow;
                 show(*model_.calipers[corner], meshes_.calipers[corner]);
             } else {
-                wheel.drawDistance = kWheelsSeenUpTo;
+                // From there on the shell has wheels of its own.
+ wheel.drawDistance = kRoughFrom + shape_.body.nose.z - shape_.body.tail.z;
             }
         }
     }
 
+    /// Below the fine grain every shell has the same three coats, so one can stand in for another.
+    MeshPtr shellAt(Grain grain) const { return carMeshes(shape_, grain).pieces.front().look.mesh; }
     CarLamps& lamps() { return model_.lamps; }
 
     const CarShape& shape_;

@@ -181,7 +181,7 @@ void readMarks(const Data& data, CarShape& shape) {
                 continue;
             }
             read(options, "sink", mark.sink);
-            read(options, "reach", mark.reach);
+            
             read(options, "canopy", mark.onCanopy);
             read(options, "fine", mark.fine);
             shape.marks.push_back(std::move(mark));

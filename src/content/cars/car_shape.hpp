@@ -74,7 +74,7 @@ struct Mark {
     Finish finish;
     std::vector<Outline> outlines;
     float sink = 0;             ///< Above 0, it is a recess this deep.
-    std::optional<float> reach; ///< How far behind the nose or tail it may land.
+    
     bool onCanopy = false;
     bool fine = false; ///< Left off traffic.
 };

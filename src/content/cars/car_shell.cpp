@@ -38,7 +38,7 @@ void addArchLip(CarDraft& draft, const Edge& edge, Vec3 hub) {
 void cutArch(CarDraft& draft, float axle) {
     const Vec3 hub{0, draft.shape.wheels.radius, axle};
     const float wall = draft.body.wellWall(axle), radius = draft.body.archRadius();
-    const int steps = draft.isFine() ? 18 : draft.grain == Grain::Coarse ? 10 : 7;
+    const int steps = byGrain(draft.grain, 18, 10, 7, 3);
     const Outline outline = archOutline(kSideView.project(hub), radius, steps);
     const Cutting arch = cutOut(draft.half, Region(kSideView, outline), [&](const Face& face) {
         return face.look.zone == Zone::Flank && face.bounds.max.x > wall;

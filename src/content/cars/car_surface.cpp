@@ -9,10 +9,6 @@ constexpr float kStep = 4e-4f; // Of a parameter, for derivatives.
 
 constexpr float kShoulderReach = 1.6f; // How far a shoulder runs into the deck, for each metre that it rises.
 
-int byGrain(Grain grain, int fine, int coarse, int rough) {
-    return grain == Grain::Fine ? fine : grain == Grain::Coarse ? coarse : rough;
-}
-
 float smoothMax(float a, float b, float blend) {
     const float overlap = std::max(blend - std::abs(a - b), 0.0f) / blend;
     return std::max(a, b) + overlap * overlap * blend / 4;
@@ -125,19 +121,18 @@ Corner BodySurface::deckCorner(float x, float z) const {
 }
 
 std::vector<float> BodySurface::stations(Grain grain) const {
-    const int face = byGrain(grain, 5, 2, 2), corner = byGrain(grain, 5, 3, 2);
+    const int face = byGrain(grain, 5, 2, 2, 1), corner = byGrain(grain, 5, 3, 2, 1);
     std::vector<float> list{0};
     extendTo(list, 1, face);
     extendTo(list, 2, corner);
-    extendTo(list, 3, byGrain(grain, 32, 11, 7));
+    extendTo(list, 3, byGrain(grain, 32, 11, 7, 3));
     extendTo(list, 4, corner);
     extendTo(list, 5, face);
     return list;
 }
 
 std::vector<float> BodySurface::levels(Grain grain) const {
-    if (grain == Grain::Rough)
-        return {0, 0.4f, 1, 2};
+    if (grain >= Grain::Rough) return grain == Grain::Rough ? std::vector<float>{0, 0.4f, 1, 2} : std::vector<float>{0, 0.7f, 2};
     // A coarse body keeps only the creases of its flank.
     std::vector<float> creases{1};
     for (const Curve* curve : {&body_.section, &body_.nose.profile, &body_.tail.profile})
@@ -152,13 +147,13 @@ std::vector<float> BodySurface::levels(Grain grain) const {
         if (crease < 1)
             list.push_back(list.back());
     }
-    extendTo(list, 2, byGrain(grain, 2, 1, 1));
+    extendTo(list, 2, byGrain(grain, 2, 1, 1, 1));
     return list;
 }
 
 std::vector<float> BodySurface::deckShares(Grain grain) const {
-    if (grain != Grain::Fine)
-        return grain == Grain::Coarse ? std::vector{1.0f, 0.65f, 0.35f, 0.0f} : std::vector{1.0f, 0.5f, 0.0f};
+    if (grain == Grain::Far) return {1, 0};
+ if (grain != Grain::Fine) return grain == Grain::Coarse ? std::vector{1.0f, 0.65f, 0.35f, 0.0f} : std::vector{1.0f, 0.5f, 0.0f};
     std::vector<float> list{1, 0.78f};
     if (body_.dome.y != 0) {
         extendTo(list, body_.dome.x + 0.1f, 3);
@@ -259,11 +254,11 @@ Vec3 CanopySurface::point(float stage, float level) const {
 }
 
 std::vector<float> CanopySurface::stages(Grain grain) const {
-    const int bend = byGrain(grain, 2, 1, 1), slope = byGrain(grain, 5, 2, 1);
+    const int bend = byGrain(grain, 2, 1, 1, 1), slope = byGrain(grain, 5, 2, 1, 1);
     std::vector<float> list{0};
     for (const int knot : {1, 2}) {
-        extendTo(list, float(knot) - blendShare(knot - 1), knot == 1 ? slope : byGrain(grain, 5, 2, 1));
-        if (grain != Grain::Rough)
+        extendTo(list, float(knot) - blendShare(knot - 1), knot == 1 ? slope : byGrain(grain, 5, 2, 1, 1));
+        if (grain < Grain::Rough)
             extendTo(list, float(knot), bend);
         extendTo(list, float(knot) + blendShare(knot), bend);
     }
@@ -273,9 +268,9 @@ std::vector<float> CanopySurface::stages(Grain grain) const {
 
 Faces CanopySurface::mesh(Grain grain) const {
     std::vector<float> levels{0};
-    extendTo(levels, 1, byGrain(grain, 3, 1, 1));
-    extendTo(levels, 2, byGrain(grain, 2, 1, 1));
-    extendTo(levels, 3, byGrain(grain, 4, 2, 1));
+    extendTo(levels, 1, byGrain(grain, 3, 1, 1, 1));
+    extendTo(levels, 2, byGrain(grain, 2, 1, 1, 1));
+    extendTo(levels, 3, byGrain(grain, 4, 2, 1, 1));
     const std::vector<float> allStages = stages(grain);
     Outline rail;
     for (const float stage : allStages)

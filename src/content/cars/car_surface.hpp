@@ -6,7 +6,16 @@
 namespace rw::content {
 
 /// How finely a car is meshed.
-enum class Grain { Fine, Coarse, Rough };
+enum class Grain {
+    Fine,   ///< Close up, with panels and an interior.
+    Coarse, ///< Traffic nearby.
+    Rough,  ///< One mesh, wheels and all.
+    Far,    ///< Little but the silhouette, the windows and the lamps.
+};
+
+inline int byGrain(Grain grain, int fine, int coarse, int rough, int far) {
+    return std::array{fine, coarse, rough, far}[std::size_t(grain)];
+}
 
 /// A wall that runs from the middle of the nose round to the middle of the tail, a shoulder, and a deck on top.
 class BodySurface {

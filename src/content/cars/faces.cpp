@@ -229,6 +229,13 @@ void addFlat(Faces& faces, std::initializer_list<Vec3> points, Vec3 towards, con
     faces.push_back(std::move(face));
 }
 
+float signedArea(const Outline& outline) {
+    float area = 0;
+    for (std::size_t i = 2; i < outline.size(); ++i)
+        area += turn(outline[0], outline[i - 1], outline[i]) / 2;
+    return area;
+}
+
 Outline oval(Vec2 centre, Vec2 radii, int sides) {
     Outline outline;
     for (int i = 0; i < sides; ++i) {
@@ -273,10 +280,7 @@ Outline stroked(const Outline& line, float width) {
 std::vector<Piece> convexPieces(const Outline& outline) {
     Piece ring(outline.size());
     std::iota(ring.begin(), ring.end(), 0);
-    float area = 0;
-    for (std::size_t i = 2; i < outline.size(); ++i)
-        area += turn(outline[0], outline[i - 1], outline[i]);
-    if (area < 0)
+    if (signedArea(outline) < 0)
         std::ranges::reverse(ring);
 
     std::vector<Piece> pieces;

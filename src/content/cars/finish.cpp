@@ -16,7 +16,7 @@ constexpr std::pair<std::string_view, Finish> kNamed[] = {
     {"black", kBlackGloss},
     {"carbon", {Coat::Gloss, Color::hex(0x2a2d33)}},
     {"chrome", kChrome},
-    {"silver", {Coat::Metal, Color::hex(0xb4b8bf)}},
+    {"silver", {Coat::Metal, Color::hex(0xd2d6dc)}},
     {"steel", kSteel},
     {"graphite", {Coat::Metal, Color::hex(0x5c6068)}},
     {"bronze", {Coat::Metal, Color::hex(0xb98d55)}},
@@ -78,7 +78,7 @@ Material describe(Coat coat) {
     case Coat::Paint: return {.name = "BodyPaint", .shading = Shading::Paint, .smoothness = 0.7f, .metallic = 0.55f};
     case Coat::Matt: return {.name = "CarTrim", .smoothness = 0.2f};
     case Coat::Gloss: return {.name = "CarGloss", .smoothness = 0.85f};
-    case Coat::Metal: return {.name = "CarMetal", .smoothness = 0.7f, .metallic = 0.7f};
+    case Coat::Metal: return {.name = "CarMetal", .smoothness = 0.7f, .metallic = 0.6f};
     case Coat::Grille:
         return {.name = "CarGrille", .texture = cachedTexture("cars/grille", paintHoneycomb), .textureScale = {22, 18}};
     case Coat::Glass:
