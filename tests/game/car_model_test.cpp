@@ -82,7 +82,7 @@ void expectWorkingLamps(const CarLamps& lamps) {
 void expectFitsRig(CarSlot slot) {
     const CarSetup& setup = carSetup(slot);
     const Bounds body = carDimensions(slot).body;
-    const CarShape& shape = carShape(slot);
+    const cars::CarShape& shape = cars::carShape(slot);
     EXPECT_NEAR(body.max.z, setup.mounts.boxCentre.z + setup.mounts.boxSize.z / 2, 0.3f);
     EXPECT_NEAR(body.min.z, setup.mounts.boxCentre.z - setup.mounts.boxSize.z / 2, 0.35f);
     EXPECT_GT(body.max.y, setup.mounts.eye.y + 0.1f);

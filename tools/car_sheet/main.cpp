@@ -17,6 +17,7 @@ namespace {
 
 using namespace rw;
 using namespace rw::content;
+using cars::carShape;
 
 struct Options {
     std::string file;

@@ -3,7 +3,7 @@
 
 #include "content/cars/car_surface.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 
 /// How the right-hand or only panel of a kind opens.
 struct Hinge {
@@ -65,4 +65,4 @@ void draftInterior(CarDraft& draft);
 Faces draftWheel(const WheelShape& wheel, Grain grain);
 Faces draftCaliper(const WheelShape& wheel);
 
-} // namespace rw::content
+} // namespace rw::content::cars

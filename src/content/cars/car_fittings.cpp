@@ -1,7 +1,7 @@
 #include "content/cars/car_draft.hpp"
 #include "content/cars/solids.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 namespace {
 
 using namespace finishes;
@@ -154,7 +154,7 @@ void draftFittings(CarDraft& draft) {
     if (shape.roofRails)
         addRoofRails(draft, *shape.roofRails);
     for (const Block& block : shape.blocks)
-        addPrism(draft.half, block.view, block.outline, block.depths, {block.finish});
+        if (draft.isFine() || !block.fine) addPrism(draft.half, block.view, block.outline, block.depths, {block.finish});
     if (shape.body.nose.plate)
         addPlate(draft, kFrontView, *shape.body.nose.plate);
     if (shape.body.tail.plate)
@@ -169,4 +169,4 @@ void draftFittings(CarDraft& draft) {
     addDiffuser(draft);
 }
 
-} // namespace rw::content
+} // namespace rw::content::cars

@@ -1,7 +1,7 @@
 #include "content/cars/car_draft.hpp"
 #include "content/cars/solids.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 namespace {
 
 using namespace finishes;
@@ -16,6 +16,24 @@ Look inCabin(const Finish& finish) {
 }
 Look inCockpit(const Finish& finish) {
     return {finish, CarPart::Cockpit};
+}
+
+/// A z that is just behind the windscreen, at some x and height.
+float behindWindscreen(const CarShape& shape, Vec2 at) {
+    const BodySurface body(shape);
+    const CanopyShape& canopy = shape.canopy;
+    const float share = at.x / body.canopyHalfWidth(canopy.cowl), foot = canopy.cowl - canopy.sweep.x * share * share;
+    const float rake = (canopy.cowl - canopy.header.x) / (canopy.header.y - body.deckHeight(0, canopy.cowl));
+    return foot - rake * std::max(0.0f, at.y - body.deckHeight(at.x, foot)) - 0.015f;
+}
+
+/// One dashboard serves every body, so whatever would pierce the windscreen is pressed back.
+void tuckIn(const CarShape& shape, Faces& faces) {
+    for (Face& face : faces)
+        if (face.look.part == CarPart::Cabin || face.look.part == CarPart::Cockpit)
+            for (Corner& corner : face.corners)
+                if (corner.position.z > shape.interior.eye.z)
+                    corner.position.z = std::min(corner.position.z, behindWindscreen(shape, corner.position));
 }
 
 void addSeat(CarDraft& draft, Vec3 hip, float headTop, bool shaped) {
@@ -41,7 +59,7 @@ void addSeats(CarDraft& draft) {
     const float pitch = interior.rows > 3 ? 1.15f : 0.82f;
     const float x = interior.rows > 3 ? draft.body.canopyHalfWidth(0) - 0.4f : hip.x;
     for (int row = 1; row < interior.rows; ++row)
-        addSeat(draft, {x, hip.y, hip.z - pitch * float(row)}, interior.eye.y - 0.03f, false);
+        addSeat(draft, {x, hip.y, std::max(hip.z - pitch * float(row), draft.seating.bulkhead + 0.28f)}, interior.eye.y - 0.03f, false);
 }
 
 void addDashboard(CarDraft& draft) {
@@ -182,9 +200,7 @@ void addInstruments(CarDraft& draft) {
     addCentreScreen(draft, face + Vec3(0, -0.035f, -0.025f));
     addVent(draft, face + Vec3(draft.body.canopyHalfWidth(face.z) - 0.14f, -0.075f, -0.02f));
     addVent(draft, face + Vec3(0.07f, -0.145f, 0));
-    addHeader(draft);
-    addRearMirror(draft);
-}
+    }
 
 } // namespace
 
@@ -193,7 +209,9 @@ Seating::Seating(const CarShape& shape) {
     const BodySurface body(shape);
     floor = shape.interior.floor.value_or(shape.body.sill(eye.z) + 0.06f);
     dashboard = std::min(eye.z + 0.76f, shape.canopy.cowl - shape.canopy.sweep.x * 0.35f);
-    dashboardTop = std::clamp(body.deckHeight(0, dashboard) + 0.01f, eye.y - 0.27f, eye.y - 0.17f);
+    const float lowest = eye.y - std::max(0.18f, 0.35f * (dashboard - eye.z)); // Keeps the dials in view.
+    dashboardTop = std::clamp(body.deckHeight(0, dashboard) + 0.01f, lowest, eye.y - 0.17f);
+ dashboard = std::min(dashboard, behindWindscreen(shape, {0.5f, dashboardTop + 0.045f}) + 0.11f);
     hip = {std::min(eye.x, -0.33f), std::max(floor + 0.16f, eye.y - 0.62f), eye.z - 0.1f};
     const float lastSeat = hip.z - 0.5f - 0.85f * float(shape.interior.rows - 1);
     bulkhead = floor > 2 * shape.wheels.radius ? lastSeat - 0.3f * float(shape.interior.rows - 1)
@@ -207,6 +225,10 @@ void draftInterior(CarDraft& draft) {
     addDashboard(draft);
     addSteeringWheel(draft);
     addInstruments(draft);
+ tuckIn(draft.shape, draft.half);
+ tuckIn(draft.shape, draft.whole);
+ addHeader(draft);
+ addRearMirror(draft);
 }
 
-} // namespace rw::content
+} // namespace rw::content::cars

@@ -1,8 +1,9 @@
 #include <utility>
 
 #include "content/cars/car_draft.hpp"
+#include "content/geometry/mesh_builder.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 namespace {
 
 /// One mark over another is lifted this much further.
@@ -157,4 +158,4 @@ void draftMarks(CarDraft& draft) {
     append(draft.half, painter.finish());
 }
 
-} // namespace rw::content
+} // namespace rw::content::cars

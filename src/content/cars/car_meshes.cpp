@@ -5,7 +5,7 @@
 
 #include "engine/core/assets.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 namespace {
 
 constexpr int kSignalSegments = 3;
@@ -283,4 +283,4 @@ const CarMeshes& carMeshes(const CarShape& shape, Grain grain) {
     return *cached<CarMeshes>(fmt::format("{}/{}", shape.name, int(grain)), [&] { return buildMeshes(shape, grain); });
 }
 
-} // namespace rw::content
+} // namespace rw::content::cars

@@ -3,7 +3,7 @@
 
 #include "content/cars/car_draft.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 
 /// A mesh and the coat of each of its parts.
 struct CoatedMesh {
@@ -39,4 +39,4 @@ Vec3 hubPosition(const CarShape& shape, std::size_t corner);
 
 const CarMeshes& carMeshes(const CarShape& shape, Grain grain);
 
-} // namespace rw::content
+} // namespace rw::content::cars

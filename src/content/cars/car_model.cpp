@@ -6,6 +6,8 @@
 namespace rw::content {
 namespace {
 
+using namespace cars;
+
 constexpr float kRoughFrom = 30, kFarFrom = 70; // m
 
 std::optional<CarPanel::Kind> panelKind(CarPart part) {

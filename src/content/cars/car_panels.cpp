@@ -1,7 +1,7 @@
 #include "content/cars/car_draft.hpp"
 #include "content/cars/solids.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 namespace {
 
 using namespace finishes;
@@ -152,7 +152,7 @@ void addEngine(CarDraft& draft, Vec3 centre, float length) {
     addPad(draft.half, {centre, {0.16f, 0.14f, length * 0.9f}, 0.03f}, {kChrome});
     for (const float along : {-0.3f, -0.1f, 0.1f, 0.3f}) {
         const Vec3 from = centre + Vec3(0.05f, 0.04f, along * length);
-        addTube(draft.half, {from, from + Vec3(0.1f, 0.035f, 0), from + Vec3(0.3f, -0.02f, 0)}, 0.018f, 5, {kChrome});
+        addTube(draft.half, {from, from + Vec3(0.1f, 0.035f, 0), from + Vec3(0.3f, -0.02f, 0)}, 0.014f, 5, {kSteel});
     }
 }
 
@@ -251,4 +251,4 @@ void draftPanels(CarDraft& draft) {
     lineCanopy(draft);
 }
 
-} // namespace rw::content
+} // namespace rw::content::cars

@@ -3,7 +3,7 @@
 #include "engine/core/assets.hpp"
 #include "engine/core/data.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 namespace {
 
 constexpr std::array<std::string_view, kCarSlotCount> kRecordNames{
@@ -175,15 +175,16 @@ void readMarks(const Data& data, CarShape& shape) {
         for (const Data& item : data.has(key) ? data[key].items() : std::vector<Data>()) {
             const Data options = item.size() > 3 ? item.at(3) : none;
             Mark mark{.view = view, .finish = readFinish(item.at(0)), .outlines = readOutlines(item, options)};
-            if (options.has("solid")) {
+            read(options, "fine", mark.fine);
+ if (options.has("solid")) {
                 for (const Outline& outline : mark.outlines)
-                    shape.blocks.push_back({view, mark.finish, outline, options["solid"].as<Vec2>()});
+                    shape.blocks.push_back({view, mark.finish, outline, options["solid"].as<Vec2>(), mark.fine});
                 continue;
             }
             read(options, "sink", mark.sink);
             
             read(options, "canopy", mark.onCanopy);
-            read(options, "fine", mark.fine);
+            
             shape.marks.push_back(std::move(mark));
         }
     }
@@ -282,4 +283,4 @@ const CarShape& carShape(CarSlot slot) {
     return *cached<CarShape>(name, [&] { return loadShape(name); });
 }
 
-} // namespace rw::content
+} // namespace rw::content::cars

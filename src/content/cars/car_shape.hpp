@@ -10,7 +10,7 @@
 #include "content/cars/curve.hpp"
 #include "content/cars/faces.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 
 /// The nose or the tail.
 struct EndShape {
@@ -85,6 +85,7 @@ struct Block {
     Finish finish;
     Outline outline;
     Vec2 depths;
+ bool fine = false; ///< Left off traffic.
 };
 
 struct WingShape {
@@ -155,4 +156,4 @@ struct CarShape {
 /// Throws for the motorbike, which has no such record.
 const CarShape& carShape(CarSlot slot);
 
-} // namespace rw::content
+} // namespace rw::content::cars

@@ -1,7 +1,7 @@
 #include "content/cars/car_draft.hpp"
 #include "content/cars/solids.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 namespace {
 
 using namespace finishes;
@@ -169,4 +169,4 @@ void draftShell(CarDraft& draft) {
     glaze(draft);
 }
 
-} // namespace rw::content
+} // namespace rw::content::cars

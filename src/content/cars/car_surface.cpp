@@ -2,7 +2,7 @@
 
 #include "content/cars/solids.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 namespace {
 
 constexpr float kStep = 4e-4f; // Of a parameter, for derivatives.
@@ -295,4 +295,4 @@ Faces CanopySurface::mesh(Grain grain) const {
     return faces;
 }
 
-} // namespace rw::content
+} // namespace rw::content::cars

@@ -3,7 +3,7 @@
 
 #include "content/cars/car_shape.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 
 /// How finely a car is meshed.
 enum class Grain {
@@ -81,4 +81,4 @@ private:
     BodySurface body_;
 };
 
-} // namespace rw::content
+} // namespace rw::content::cars

@@ -1,7 +1,7 @@
 #include "content/cars/car_draft.hpp"
 #include "content/cars/solids.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 namespace {
 
 using namespace finishes;
@@ -119,4 +119,4 @@ Faces draftCaliper(const WheelShape& wheel) {
     return faces;
 }
 
-} // namespace rw::content
+} // namespace rw::content::cars

@@ -1,6 +1,6 @@
 #include "content/cars/curve.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 
 Curve::Curve(std::vector<Vec2> points) {
     if (!points.empty() && points.front().x > points.back().x)
@@ -51,4 +51,4 @@ void extendTo(std::vector<float>& values, float to, int steps) {
         values.push_back(lerp(from, to, float(i) / float(steps)));
 }
 
-} // namespace rw::content
+} // namespace rw::content::cars

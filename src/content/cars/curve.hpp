@@ -4,7 +4,7 @@
 
 #include "engine/core/math.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 
 /// A smooth function through knots that never overshoots them, and holds its end values beyond them. A knot given
 /// twice is a corner.
@@ -38,4 +38,4 @@ T bezier(T a, T b, T c, float t) {
 /// Appends `steps` evenly spaced values after the list's last one, ending on `to`.
 void extendTo(std::vector<float>& values, float to, int steps);
 
-} // namespace rw::content
+} // namespace rw::content::cars

@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "content/cars/curve.hpp"
+#include "content/geometry/mesh_builder.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 namespace {
 
 constexpr float kOnPlane = 2e-5f; // m
@@ -229,13 +230,6 @@ void addFlat(Faces& faces, std::initializer_list<Vec3> points, Vec3 towards, con
     faces.push_back(std::move(face));
 }
 
-float signedArea(const Outline& outline) {
-    float area = 0;
-    for (std::size_t i = 2; i < outline.size(); ++i)
-        area += turn(outline[0], outline[i - 1], outline[i]) / 2;
-    return area;
-}
-
 Outline oval(Vec2 centre, Vec2 radii, int sides) {
     Outline outline;
     for (int i = 0; i < sides; ++i) {
@@ -299,4 +293,4 @@ std::vector<Piece> convexPieces(const Outline& outline) {
     return pieces;
 }
 
-} // namespace rw::content
+} // namespace rw::content::cars

@@ -7,7 +7,7 @@
 
 #include "content/cars/finish.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 
 struct Corner {
     Vec3 position;
@@ -120,8 +120,7 @@ void append(Faces& faces, Faces more);
 /// A flat face, seen from the side that `towards` points to.
 void addFlat(Faces& faces, std::initializer_list<Vec3> points, Vec3 towards, const Look& look);
 
-/// Positive for one that runs counter-clockwise.
-float signedArea(const Outline& outline);
+
 Outline oval(Vec2 centre, Vec2 radii, int sides);
 Outline rounded(const Outline& outline, float radius);
 /// The outline of a line of some width.
@@ -129,4 +128,4 @@ Outline stroked(const Outline& line, float width);
 /// Convex pieces that together fill an outline, each counter-clockwise, as indices into it.
 std::vector<std::vector<std::size_t>> convexPieces(const Outline& outline);
 
-} // namespace rw::content
+} // namespace rw::content::cars

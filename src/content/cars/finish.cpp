@@ -2,7 +2,7 @@
 
 #include "engine/core/assets.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 namespace {
 
 using namespace finishes;
@@ -128,4 +128,4 @@ MaterialPtr paintMaterial(Color color) {
     return material;
 }
 
-} // namespace rw::content
+} // namespace rw::content::cars

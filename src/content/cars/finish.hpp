@@ -6,7 +6,7 @@
 
 #include "engine/render/material.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 
 /// One material, and so one draw for each object that uses it. Colours come from the vertices.
 enum class Coat : std::uint8_t { Paint, Matt, Gloss, Metal, Grille, Glass, Glow, Plate, Dials, Mirror };
@@ -72,4 +72,4 @@ Color glowOf(CarPart lamp);
 MaterialPtr sharedMaterial(Coat coat);
 MaterialPtr paintMaterial(Color color);
 
-} // namespace rw::content
+} // namespace rw::content::cars

@@ -1,6 +1,6 @@
 #include "content/cars/solids.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 namespace {
 
 void addBox(Faces& faces, const Pad& pad, const std::function<Vec3(Vec3)>& place, const Look& look) {
@@ -133,4 +133,4 @@ void addPicture(Faces& faces, const Pose& pose, Vec2 size, const Look& look, flo
     faces.emplace_back(std::move(corners), look);
 }
 
-} // namespace rw::content
+} // namespace rw::content::cars

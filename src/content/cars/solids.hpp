@@ -3,7 +3,7 @@
 
 #include "content/cars/faces.hpp"
 
-namespace rw::content {
+namespace rw::content::cars {
 
 /// Joins a grid of corners, given row by row, leaving out what has no area.
 void addGrid(Faces& faces, std::span<const Corner> grid, std::size_t columns, const Look& look);
@@ -30,4 +30,4 @@ void addTube(Faces& faces, const std::vector<Vec3>& path, float radius, int side
 /// A rectangle that carries a whole texture, upright for someone who looks along the pose's z axis.
 void addPicture(Faces& faces, const Pose& pose, Vec2 size, const Look& look, float cornerRadius = 0);
 
-} // namespace rw::content
+} // namespace rw::content::cars
