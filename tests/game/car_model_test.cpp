@@ -115,7 +115,7 @@ TEST(CarModel, EverySlotFitsTheRigAndBuildsWithItsPaintPanelsAndLampsWithinBudge
         const Expected expected = kExpected.contains(slot) ? kExpected.at(slot) : Expected{{{"Body00"}}, ""};
 
         expectFitsRig(slot);
- const CarModel full = buildCarModel(parent, slot, CarDetail::Full);
+        const CarModel full = buildCarModel(parent, slot, CarDetail::Full);
         for (const PaintPart& part : expected.paint) {
             const Ref<Object> object = full.root->child(part.path);
             ASSERT_TRUE(object) << part.path;
@@ -132,7 +132,7 @@ TEST(CarModel, EverySlotFitsTheRigAndBuildsWithItsPaintPanelsAndLampsWithinBudge
 
         const CarModel traffic = buildCarModel(parent, slot, CarDetail::Traffic);
         expectWorkingLamps(traffic.lamps);
- expectMatchingLevels(traffic);
+        expectMatchingLevels(traffic);
         EXPECT_LT(shownTriangles(traffic), 3200u);
         EXPECT_LT(shownTriangles(buildCarModel(parent, slot, CarDetail::Parked)), 2000u);
     }

@@ -25,7 +25,7 @@ struct Options {
     std::vector<std::string> views{"front", "rear"};
     CarDetail detail = CarDetail::Full;
     bool studio = false;
- int width = 480; ///< px, of one picture
+    int width = 480; ///< px, of one picture
     int columns = 4;
 };
 
@@ -83,8 +83,7 @@ Object& addGround(Scene& scene, Color color) {
     mesh.recomputeNormals();
     mesh.changed();
     Object& ground = scene.addObject("Ground");
-    ground.add<MeshRenderer>(std::make_shared<Mesh>(mesh), makeMaterial({.color = color})).castsShadow =
-        false;
+    ground.add<MeshRenderer>(std::make_shared<Mesh>(mesh), makeMaterial({.color = color})).castsShadow = false;
     return ground;
 }
 
@@ -95,8 +94,9 @@ void drawSheet(const Options& options) {
     game.enterScene("Sheet");
     Scene& scene = *game.scene();
     scene.shared<Environment>().toSun = normalized(Vec3(0.55f, 0.8f, 0.1f));
-    if (options.studio) scene.shared<Environment>() = Environment::studio();
- Object& ground = addGround(scene, Color::hex(options.studio ? 0x17181b : 0x8b8d90));
+    if (options.studio)
+        scene.shared<Environment>() = Environment::studio();
+    Object& ground = addGround(scene, Color::hex(options.studio ? 0x17181b : 0x8b8d90));
     Camera& camera = scene.addObject("Camera").add<Camera>();
     const Window window("car-sheet", tile, Window::Kind::Offscreen);
     Renderer renderer;
@@ -134,7 +134,7 @@ int main(int count, char** arguments) {
     app.add_option("--views", options.views)->delimiter(',')->check(CLI::IsMember(kViewpoints));
     app.add_option("--detail", options.detail)->transform(CLI::CheckedTransformer(details));
     app.add_flag("--studio", options.studio, "In the showroom's light");
- app.add_option("--width", options.width, "Of one picture")->check(CLI::PositiveNumber);
+    app.add_option("--width", options.width, "Of one picture")->check(CLI::PositiveNumber);
     app.add_option("--columns", options.columns)->check(CLI::PositiveNumber);
     CLI11_PARSE(app, count, arguments);
     if (options.slots.empty())

@@ -154,7 +154,8 @@ void draftFittings(CarDraft& draft) {
     if (shape.roofRails)
         addRoofRails(draft, *shape.roofRails);
     for (const Block& block : shape.blocks)
-        if (draft.isFine() || !block.fine) addPrism(draft.half, block.view, block.outline, block.depths, {block.finish});
+        if (draft.isFine() || !block.fine)
+            addPrism(draft.half, block.view, block.outline, block.depths, {block.finish});
     if (shape.body.nose.plate)
         addPlate(draft, kFrontView, *shape.body.nose.plate);
     if (shape.body.tail.plate)

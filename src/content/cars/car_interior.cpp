@@ -7,7 +7,7 @@ namespace {
 using namespace finishes;
 
 constexpr float kWheelRadius = 0.165f; // m, of the steering wheel
-constexpr float kNearest = 0.23f; // m ahead of the eye; nothing nearer is drawn
+constexpr float kNearest = 0.23f;      // m ahead of the eye; nothing nearer is drawn
 constexpr Finish kDash = matt(Color::hex(0x44464c));
 constexpr Finish kLeather = matt(Color::hex(0x2e2e33));
 
@@ -59,7 +59,8 @@ void addSeats(CarDraft& draft) {
     const float pitch = interior.rows > 3 ? 1.15f : 0.82f;
     const float x = interior.rows > 3 ? draft.body.canopyHalfWidth(0) - 0.4f : hip.x;
     for (int row = 1; row < interior.rows; ++row)
-        addSeat(draft, {x, hip.y, std::max(hip.z - pitch * float(row), draft.seating.bulkhead + 0.28f)}, interior.eye.y - 0.03f, false);
+        addSeat(draft, {x, hip.y, std::max(hip.z - pitch * float(row), draft.seating.bulkhead + 0.28f)},
+                interior.eye.y - 0.03f, false);
 }
 
 void addDashboard(CarDraft& draft) {
@@ -164,10 +165,11 @@ void addHeader(CarDraft& draft) {
     for (Face& face : lining) {
         face.look = inCockpit(kHeadliner);
         face.flip();
- face.lift(0.004f);
- // Sliding a corner along the line of sight keeps the picture, and gets it past the camera's near plane.
+        face.lift(0.004f);
+        // Sliding a corner along the line of sight keeps the picture, and gets it past the camera's near plane.
         for (Corner& corner : face.corners)
-            corner.position = eye + (corner.position - eye) * std::max(1.0f, kNearest / (corner.position.z - eye.z + 0.02f));
+            corner.position =
+                eye + (corner.position - eye) * std::max(1.0f, kNearest / (corner.position.z - eye.z + 0.02f));
     }
     append(draft.half, cutOut(lining, {beyondSeal}, [](const Face&) { return true; }).faces);
     for (Face& seal : lining)
@@ -200,7 +202,7 @@ void addInstruments(CarDraft& draft) {
     addCentreScreen(draft, face + Vec3(0, -0.035f, -0.025f));
     addVent(draft, face + Vec3(draft.body.canopyHalfWidth(face.z) - 0.14f, -0.075f, -0.02f));
     addVent(draft, face + Vec3(0.07f, -0.145f, 0));
-    }
+}
 
 } // namespace
 
@@ -211,7 +213,7 @@ Seating::Seating(const CarShape& shape) {
     dashboard = std::min(eye.z + 0.76f, shape.canopy.cowl - shape.canopy.sweep.x * 0.35f);
     const float lowest = eye.y - std::max(0.18f, 0.35f * (dashboard - eye.z)); // Keeps the dials in view.
     dashboardTop = std::clamp(body.deckHeight(0, dashboard) + 0.01f, lowest, eye.y - 0.17f);
- dashboard = std::min(dashboard, behindWindscreen(shape, {0.5f, dashboardTop + 0.045f}) + 0.11f);
+    dashboard = std::min(dashboard, behindWindscreen(shape, {0.5f, dashboardTop + 0.045f}) + 0.11f);
     hip = {std::min(eye.x, -0.33f), std::max(floor + 0.16f, eye.y - 0.62f), eye.z - 0.1f};
     const float lastSeat = hip.z - 0.5f - 0.85f * float(shape.interior.rows - 1);
     bulkhead = floor > 2 * shape.wheels.radius ? lastSeat - 0.3f * float(shape.interior.rows - 1)
@@ -225,10 +227,10 @@ void draftInterior(CarDraft& draft) {
     addDashboard(draft);
     addSteeringWheel(draft);
     addInstruments(draft);
- tuckIn(draft.shape, draft.half);
- tuckIn(draft.shape, draft.whole);
- addHeader(draft);
- addRearMirror(draft);
+    tuckIn(draft.shape, draft.half);
+    tuckIn(draft.shape, draft.whole);
+    addHeader(draft);
+    addRearMirror(draft);
 }
 
 } // namespace rw::content::cars

@@ -19,10 +19,10 @@ Region regionOf(const CarDraft& draft, const Mark& mark, const Outline& outline)
     // What is drawn on an end wraps round its corners as far as the wheel arch.
     const float arch = draft.body.archRadius() * 0.9f;
     if (mark.view.out.z > 0) {
-        region.bounds.min.z =  shape.wheels.axles.x + arch;
+        region.bounds.min.z = shape.wheels.axles.x + arch;
         region.within(above(kForward, region.bounds.min.z));
     } else if (mark.view.out.z < 0) {
-        region.bounds.max.z =  shape.wheels.axles.y - arch;
+        region.bounds.max.z = shape.wheels.axles.y - arch;
         region.within(below(kForward, region.bounds.max.z));
     } else if (mark.view.out.x > 0) {
         region.bounds.min.x = shape.body.halfWidth(0) * 0.62f;

@@ -56,7 +56,8 @@ private:
         const Vec3 mirror{placed.side, 1, 1};
         const Vec3 position = corner.position * mirror + placed.offset, normal = corner.normal * mirror;
         std::uint64_t key = std::uint64_t(finish.coat);
-        for (const Vec3& value : {position * 4000.0f, normal * 30.0f, Vec3(finish.color.r, finish.color.g, finish.color.b) * 255.0f})
+        for (const Vec3& value :
+             {position * 4000.0f, normal * 30.0f, Vec3(finish.color.r, finish.color.g, finish.color.b) * 255.0f})
             for (int axis = 0; axis < 3; ++axis)
                 key = std::rotl((key ^ std::uint32_t(int(value[axis] + 100000.5f))) * 0x9e3779b97f4a7c15, 29);
         const auto [entry, isNew] = known_.try_emplace(key, std::uint32_t(mesh.positions.size()));
@@ -221,7 +222,7 @@ MeshPtr weldShadow(Faces faces, bool mirrored) {
 }
 
 MeshPtr shadowOf(const CarDraft& draft) {
- const Grain grain = draft.isFine() ? Grain::Rough : Grain::Far;
+    const Grain grain = draft.isFine() ? Grain::Rough : Grain::Far;
     Faces faces = draft.body.mesh(grain);
     const RoofStyle roof = draft.shape.roof;
     if (!draft.isFine() || roof == RoofStyle::Fixed || roof == RoofStyle::Sunroof)
@@ -237,7 +238,8 @@ CarMeshes buildMeshes(const CarShape& shape, Grain grain) {
     else if (grain == Grain::Coarse)
         draftDoorLines(draft);
     draftMarks(draft);
-    if (grain != Grain::Far) draftFittings(draft);
+    if (grain != Grain::Far)
+        draftFittings(draft);
     if (draft.isFine())
         draftInterior(draft);
     Faces wheel = draftWheel(shape.wheels, grain);
@@ -246,9 +248,10 @@ CarMeshes buildMeshes(const CarShape& shape, Grain grain) {
 
     CarMeshes meshes{.shadow = shadowOf(draft)};
     addPieces(meshes, draft, grain >= Grain::Rough ? wheel : Faces());
-    if (grain < Grain::Rough) meshes.wheels = weldCorners(shape, wheel, "Wheel");
- if (draft.isFine()) {
- meshes.calipers = weldCorners(shape, draftCaliper(shape.wheels), "Caliper");
+    if (grain < Grain::Rough)
+        meshes.wheels = weldCorners(shape, wheel, "Wheel");
+    if (draft.isFine()) {
+        meshes.calipers = weldCorners(shape, draftCaliper(shape.wheels), "Caliper");
         WheelShape plain = shape.wheels;
         plain.spokes = 0;
         plain.cover = 1;

@@ -26,7 +26,6 @@ struct CarMeshes {
     std::vector<CarPiece> pieces; ///< In the order of CarPart, so a door comes before its window.
     std::array<CoatedMesh, 4> wheels, calipers;
     MeshPtr shadow, wheelShadow;
-    
 };
 
 inline constexpr std::array<const char*, 4> kWheelCorners{"FL", "FR", "RL", "RR"};

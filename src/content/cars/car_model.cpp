@@ -172,7 +172,7 @@ private:
                 show(*model_.calipers[corner], meshes_.calipers[corner]);
             } else {
                 // From there on the shell has wheels of its own.
- wheel.drawDistance = kRoughFrom + shape_.body.nose.z - shape_.body.tail.z;
+                wheel.drawDistance = kRoughFrom + shape_.body.nose.z - shape_.body.tail.z;
             }
         }
     }

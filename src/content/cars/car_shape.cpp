@@ -176,15 +176,15 @@ void readMarks(const Data& data, CarShape& shape) {
             const Data options = item.size() > 3 ? item.at(3) : none;
             Mark mark{.view = view, .finish = readFinish(item.at(0)), .outlines = readOutlines(item, options)};
             read(options, "fine", mark.fine);
- if (options.has("solid")) {
+            if (options.has("solid")) {
                 for (const Outline& outline : mark.outlines)
                     shape.blocks.push_back({view, mark.finish, outline, options["solid"].as<Vec2>(), mark.fine});
                 continue;
             }
             read(options, "sink", mark.sink);
-            
+
             read(options, "canopy", mark.onCanopy);
-            
+
             shape.marks.push_back(std::move(mark));
         }
     }

@@ -73,8 +73,8 @@ struct Mark {
     View view;
     Finish finish;
     std::vector<Outline> outlines;
-    float sink = 0;             ///< Above 0, it is a recess this deep.
-    
+    float sink = 0; ///< Above 0, it is a recess this deep.
+
     bool onCanopy = false;
     bool fine = false; ///< Left off traffic.
 };
@@ -85,7 +85,7 @@ struct Block {
     Finish finish;
     Outline outline;
     Vec2 depths;
- bool fine = false; ///< Left off traffic.
+    bool fine = false; ///< Left off traffic.
 };
 
 struct WingShape {

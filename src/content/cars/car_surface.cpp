@@ -132,7 +132,8 @@ std::vector<float> BodySurface::stations(Grain grain) const {
 }
 
 std::vector<float> BodySurface::levels(Grain grain) const {
-    if (grain >= Grain::Rough) return grain == Grain::Rough ? std::vector<float>{0, 0.4f, 1, 2} : std::vector<float>{0, 0.7f, 2};
+    if (grain >= Grain::Rough)
+        return grain == Grain::Rough ? std::vector<float>{0, 0.4f, 1, 2} : std::vector<float>{0, 0.7f, 2};
     // A coarse body keeps only the creases of its flank.
     std::vector<float> creases{1};
     for (const Curve* curve : {&body_.section, &body_.nose.profile, &body_.tail.profile})
@@ -152,8 +153,10 @@ std::vector<float> BodySurface::levels(Grain grain) const {
 }
 
 std::vector<float> BodySurface::deckShares(Grain grain) const {
-    if (grain == Grain::Far) return {1, 0};
- if (grain != Grain::Fine) return grain == Grain::Coarse ? std::vector{1.0f, 0.65f, 0.35f, 0.0f} : std::vector{1.0f, 0.5f, 0.0f};
+    if (grain == Grain::Far)
+        return {1, 0};
+    if (grain != Grain::Fine)
+        return grain == Grain::Coarse ? std::vector{1.0f, 0.65f, 0.35f, 0.0f} : std::vector{1.0f, 0.5f, 0.0f};
     std::vector<float> list{1, 0.78f};
     if (body_.dome.y != 0) {
         extendTo(list, body_.dome.x + 0.1f, 3);

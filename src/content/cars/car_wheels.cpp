@@ -56,7 +56,12 @@ void addFineWheel(Faces& faces, const WheelShape& wheel) {
     const Mat4 frame = axleFrame();
     const float side = wheel.width / 2, tread = wheel.radius, rim = tread * wheel.rim;
     addLathe(faces, frame,
-             {{-side, rim}, {0.02f - side, tread}, {side - 0.03f, tread}, {side - 0.004f, tread - 0.02f}, {side + 0.005f, (tread + rim) / 2}, {side - 0.004f, rim}},
+             {{-side, rim},
+              {0.02f - side, tread},
+              {side - 0.03f, tread},
+              {side - 0.004f, tread - 0.02f},
+              {side + 0.005f, (tread + rim) / 2},
+              {side - 0.004f, rim}},
              kSides, {kRubber});
     addLathe(faces, frame,
              {{side - 0.006f, rim + 0.004f}, {side + 0.002f, rim - 0.005f}, {side - 0.016f, rim - 0.018f}}, kSides,
@@ -96,10 +101,11 @@ Faces draftWheel(const WheelShape& wheel, Grain grain) {
         addFarWheel(faces, wheel);
         return faces;
     }
-    if (grain == Grain::Fine) addFineWheel(faces, wheel);
+    if (grain == Grain::Fine)
+        addFineWheel(faces, wheel);
     else
         addCoarseWheel(faces, wheel, grain == Grain::Coarse ? 16 : 12);
- addSpokes(faces, wheel, grain);
+    addSpokes(faces, wheel, grain);
     // One draw is enough for a coarse wheel, but its paint stays paint.
     for (Face& face : faces)
         if (grain != Grain::Fine && face.look.finish.coat == Coat::Gloss)

@@ -120,7 +120,6 @@ void append(Faces& faces, Faces more);
 /// A flat face, seen from the side that `towards` points to.
 void addFlat(Faces& faces, std::initializer_list<Vec3> points, Vec3 towards, const Look& look);
 
-
 Outline oval(Vec2 centre, Vec2 radii, int sides);
 Outline rounded(const Outline& outline, float radius);
 /// The outline of a line of some width.

@@ -18,7 +18,7 @@ constexpr int kSweepKeys = 16;
 /// Points on a model's windscreen, in the rig's space.
 class Windscreen {
 public:
-    explicit Windscreen(const CarShape& shape)
+    explicit Windscreen(const cars::CarShape& shape)
         : surface_(shape), road_(0, shape.ground, 0), foot_(shape.canopy.windscreen.x),
           length_(distance(surface_.top(0, 0), surface_.top(1, 0))) {}
 
@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    CanopySurface surface_;
+    cars::CanopySurface surface_;
     Vec3 road_;
     float foot_;   ///< The stage at which the glass begins.
     float length_; ///< m
@@ -69,7 +69,7 @@ struct Sweepers {
 
 Animator& addSweepers(Object& parent, CarSlot slot, const Sweepers& sweepers) {
     const CarSetup::Wipers& setup = carSetup(slot).wipers;
-    const Windscreen glass(carShape(slot));
+    const Windscreen glass(cars::carShape(slot));
     const float length = kFullArm * setup.size / 100;
     Object& group = parent.addChild("WiperObj");
     AnimationClip clip{.length = Wipers::kSweepTime, .loop = sweepers.endless};
