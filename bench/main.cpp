@@ -81,9 +81,23 @@ void measure(benchmark::State& state, const Row& row) {
     }
 }
 
+/// From nothing to the first picture of the menu, skipping the intro at its first picture.
+void launch(benchmark::State& state) {
+    for ([[maybe_unused]] const auto iteration : state) {
+        Driver driver;
+        driver.setRendering(true);
+        driver.load(scenes::Intro);
+        driver.press(Key::Escape);
+        if (!driver.runUntil([&] { return driver.control("buttonclick1").has_value(); }, 1))
+            state.SkipWithError("the menu did not come up");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // First, while nothing is cached.
+    benchmark::RegisterBenchmark("Launch", launch)->Iterations(1)->Unit(benchmark::kSecond);
     for (const Row& row : kRows)
         benchmark::RegisterBenchmark(row.name.c_str(), measure, row)->Iterations(1)->Unit(benchmark::kSecond);
     benchmark::Initialize(&argc, argv);

@@ -98,10 +98,19 @@ struct Window::State {
         SDL_QuitSubSystem(kSubsystems);
     }
 
+    void setFullScreen(bool fullScreen) {
+        // Where no window manager answers the request, the window would keep its size and show a corner of the picture.
+        if (SDL_Rect bounds; fullScreen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0) {
+            SDL_SetWindowPosition(window, bounds.x, bounds.y);
+            SDL_SetWindowSize(window, bounds.w, bounds.h);
+        }
+        SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+
     void follow(const Display& display) {
         const auto changed = [&](bool Display::*wish) { return !applied || *applied.*wish != display.*wish; };
         if (changed(&Display::fullScreen))
-            SDL_SetWindowFullscreen(window, display.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            setFullScreen(display.fullScreen);
         if (changed(&Display::verticalSync))
             SDL_GL_SetSwapInterval(display.verticalSync ? 1 : 0);
         if (changed(&Display::keepAwake))

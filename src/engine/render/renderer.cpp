@@ -52,9 +52,8 @@ public:
 
 private:
     void drawWorld(Scene& scene, const Display& display) {
-        // A GPU multisamples almost for free. In software only a studio, with little in it, can afford to.
-        const bool isStudio = scene.shared<Environment>().sky == Environment::Sky::Studio;
-        Quality quality = Quality::ofLevel(display.qualityLevel, device_.capabilities.hasGpu || isStudio);
+        // A GPU multisamples almost for free. In software it costs even the showroom a quarter of its frame.
+        Quality quality = Quality::ofLevel(display.qualityLevel, device_.capabilities.hasGpu);
         quality.softShadows |= device_.capabilities.hasGpu;
         quality.samples = std::min(quality.samples, device_.capabilities.maxSamples);
         const Int2 size = worldSizeOf(display);
