@@ -8,9 +8,7 @@
 namespace rw::content {
 namespace {
 
-// The sides of the cells that are merged, in metres. Smaller cells are culled better and cost more draws.
-constexpr float kBuiltCell = 110, kLeastPlantingCell = 36, kBackdropCell = 280;
-constexpr float kPaintDistance = 240, kDetailDistance = 130; // m
+constexpr float kLeastPlantingCell = 36, kBackdropCell = 280; // m
 
 /// Small cells give close levels of detail, but a large map would then spend its draws on distant trees.
 float plantingCell(const Object& planting) {
@@ -37,10 +35,12 @@ void addLamp(Object& post, Vec3 position) {
 
 } // namespace
 
-Scenery::Scenery(Scene& scene, bool night)
-    : scene_(scene), night_(night), materials_(makeSurfaceMaterials(night)), built_(scene.addObject("Scenery")),
-      planting_(scene.addObject("Planting")), backdrop_(scene.addObject("Backdrop")),
-      obstacles_(scene.addObject("Obstacles")) {}
+Scenery::Scenery(Scene& scene, bool night) : Scenery(scene.addObject("Map"), {.night = night}) {}
+
+Scenery::Scenery(Object& root, const ScenerySettings& settings)
+    : scene_(root.scene()), settings_(settings), materials_(makeSurfaceMaterials(settings.night)),
+      built_(root.addChild("Scenery")), planting_(root.addChild("Planting")), backdrop_(root.addChild("Backdrop")),
+      obstacles_(root.addChild("Obstacles")) {}
 
 void Scenery::add(const MeshBuilder& mesh, Role role, const Spot& spot) {
     if (!mesh.empty())
@@ -56,8 +56,10 @@ void Scenery::place(const Prop& prop, const Spot& spot, float scale) {
     renderer.shadowMesh = prop.shadowMesh;
     renderer.castsShadow = prop.role == Role::Structure || prop.role == Role::Detail || prop.role == Role::Planting;
     if (prop.role == Role::Paint || prop.role == Role::Detail)
-        renderer.drawDistance = prop.role == Role::Paint ? kPaintDistance : kDetailDistance;
-    if (night_)
+        renderer.drawDistance = prop.role == Role::Paint ? settings_.paintDistance : settings_.detailDistance;
+    if (prop.role == Role::Planting)
+        renderer.drawDistance = settings_.plantingDistance;
+    if (settings_.night)
         for (const Vec3& lamp : prop.lamps)
             addLamp(holder, lamp);
     if (prop.obstacle.y > 0)
@@ -112,8 +114,8 @@ void Scenery::finish() {
     lettering_.applyTo(*materials_[surface::Lettering]);
     if (!solid_.empty())
         obstacles_.addChild("Ground").add<MeshCollider>(solid_.share());
-    mergeStatic(built_, kBuiltCell);
-    mergeStatic(planting_, plantingCell(planting_));
+    mergeStatic(built_, settings_.builtCell);
+    mergeStatic(planting_, settings_.plantingCell > 0 ? settings_.plantingCell : plantingCell(planting_));
     mergeStatic(backdrop_, kBackdropCell);
 }
 

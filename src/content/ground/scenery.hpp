@@ -39,12 +39,25 @@ struct Prop {
     std::vector<Vec3> lamps; ///< Where it shines down from at night.
 };
 
+struct ScenerySettings {
+    bool night = false;
+    /// m; the side of the cells that are merged. Smaller cells are culled better and cost more draws.
+    float builtCell = 110;
+    float plantingCell = 0;             ///< m; 0 suits it to the size of the map
+    float paintDistance = 240;          ///< m
+    float detailDistance = 130;         ///< m
+    float plantingDistance = kInfinity; ///< m
+};
+
 /// Everything on a map that never moves, while it is being built. The functions in content/ground and content/props
 /// add to it, and finish() merges it all.
 class Scenery {
 public:
     explicit Scenery(Scene& scene, bool night = false);
+    /// Below an object, and in its space: the map's ground lies at that object's height.
+    Scenery(Object& root, const ScenerySettings& settings);
 
+    Spot fromWorld(const Spot& spot) const { return {built_.toLocalPoint(spot.position), spot.yaw}; }
     Scene& scene() const { return scene_; }
     /// Apart from the game's, so that a map looks the same in every run.
     Random& random() { return random_; }
@@ -63,6 +76,8 @@ public:
 
     /// Notes that the ground is built over here, so that no grass is drawn under it and nothing is scattered on it.
     void cover(Outline area);
+    /// Takes over what another scenery of the same map has noted.
+    void coverLike(const Scenery& other) { covered_ = other.covered_; }
     /// True if one built-over area holds all these points.
     bool covers(std::initializer_list<Vec2> points) const;
 
@@ -79,7 +94,7 @@ private:
     };
 
     Scene& scene_;
-    bool night_;
+    ScenerySettings settings_;
     Random random_;
     std::vector<MaterialPtr> materials_;
     Object &built_, &planting_, &backdrop_, &obstacles_;

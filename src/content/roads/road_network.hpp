@@ -100,6 +100,7 @@ struct Way {
 
 struct Road {
     std::string name; ///< "<junction>-<junction>"
+    std::string term; ///< What its signs call it; it may be empty.
     RoadProfile profile;
     std::array<Way, 2> ways; ///< As the plan names it, and back.
 };

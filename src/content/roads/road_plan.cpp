@@ -107,6 +107,7 @@ private:
         const std::array ends{&junctionNamed(entry["from"]), &junctionNamed(entry["to"])};
         Road& road = network_->roads.emplace_back();
         road.name = ends[0]->name + "-" + ends[1]->name;
+        road.term = entry.get("term", std::string());
         road.profile = profileOf(plan_["profiles"][entry["profile"].as<std::string>()]);
         std::vector<Vec3> corners{ends[0]->centre};
         if (entry.has("via"))
