@@ -7,6 +7,7 @@ namespace {
 using namespace finishes;
 
 constexpr Finish kRubber = matt(Color::hex(0x26272a));
+constexpr Finish kBrakeDisc{Coat::Metal, Color::hex(0x474a50)};
 constexpr float kHubRadius = 0.06f; // m
 
 /// Lathes turn about z, wheels about x.
@@ -69,7 +70,7 @@ void addFineWheel(Faces& faces, const WheelShape& wheel) {
     addLathe(faces, frame, {{side - 0.016f, rim - 0.012f}, {side - 0.11f, rim - 0.02f}, {side - 0.12f, 0}}, kSides / 2,
              {kShadow});
     addLathe(faces, frame, {{-side, 0}, {-side, rim + 0.01f}}, kSides / 2, {kShadow});
-    addLathe(faces, frame, {{side - 0.075f, rim * 0.76f}, {side - 0.075f, rim * 0.4f}}, 16, {kSteel});
+    addLathe(faces, frame, {{side - 0.075f, rim * 0.76f}, {side - 0.075f, rim * 0.4f}}, 16, {kBrakeDisc});
 
     const float hub = side - 0.008f - wheel.dish * 0.75f, cover = std::max(kHubRadius, rim * wheel.cover);
     const float edge = wheel.cover > 0 ? side - 0.009f : hub;
@@ -84,7 +85,7 @@ void addCoarseWheel(Faces& faces, const WheelShape& wheel, int sides) {
     addLathe(faces, frame, {{-side, wheel.radius}, {side, wheel.radius}, {side, wheel.radius}, {side, 0}}, sides,
              {kRubber});
     addLathe(faces, frame, {{side + 0.003f, rim}, {side + 0.003f, rim * (wheel.cover > 0 ? 0 : 0.86f)}}, sides,
-             {wheel.lip});
+             {wheel.cover > 0 ? wheel.finish : wheel.lip});
 }
 
 void addFarWheel(Faces& faces, const WheelShape& wheel) {
