@@ -3,7 +3,7 @@
 namespace rw::layer {
 namespace {
 
-constexpr LayerMask kVehicles{AICar, Opponent, MainCar, MainCarOne};
+constexpr LayerMask kVehicles = kTraffic | LayerMask{Opponent, MainCar, MainCarOne};
 constexpr LayerMask kSolids = LayerMask{Default, Prop, Character} | kVehicles;
 
 struct Meeting {
@@ -17,10 +17,12 @@ constexpr Meeting kMeetings[] = {
     {Prop, kSolids},
     {Character, kSolids},
     {AICar, kVehicles},
+    {FreeTraffic, kVehicles},
     {Opponent, kVehicles},
     {Checker, {MainCar}},
-    {TrafficZone, {AICar}},
-    {Sensor, {Default, Prop, AICar, Opponent}},
+    {TrafficZone, kTraffic},
+    {PlayerZone, {ZoneWatcher}},
+    {Sensor, kTraffic | LayerMask{Default, Prop, Opponent}},
 };
 
 } // namespace

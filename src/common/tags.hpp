@@ -18,4 +18,16 @@ inline constexpr Tag chk = "chk";
 inline constexpr Tag Wheel = "Wheel";
 inline constexpr Tag OutStreet = "OutStreet"; ///< A surface of the race track that the lap timer watches.
 
+// The zones that traffic obeys
+inline constexpr Tag SlowZone = "SlowZone";
+inline constexpr Tag BusZone = "BusZone";               ///< The wall at which a bus waits.
+inline constexpr Tag BusZone2 = "BusZone2";             ///< The stop itself, which times the wait.
+inline constexpr Tag ArrowLigStart = "ArrowLigStart";   ///< Signal as the last code zone said, and ease off.
+inline constexpr Tag ArrowLigStart2 = "ArrowLigStart2"; ///< Signal left.
+inline constexpr Tag ArrowLigStart3 = "ArrowLigStart3"; ///< Signal right.
+inline constexpr Tag AICarLightCol31 = "AICarLightCol31";
+inline constexpr Tag AICarLightCol33 = "AICarLightCol33";
+inline constexpr Tag AICarLightCol41 = "AICarLightCol41";
+inline constexpr Tag AICarLightCol44 = "AICarLightCol44";
+
 } // namespace rw::tag

@@ -10,6 +10,7 @@ void buildRig(Object& root, const RigSettings& settings) {
     rig->root = root;
     // The car is the first script to start, so that all others find its model built.
     rig->car = root.addChild("Car").add<CarControleScriptAndroid>();
+    rig->car->object().addChild("CarDistanceObj_Car"); // What the traffic measures its distances from.
     rig->cockpit = root.add<GearSwich>();
     rig->car->imt2 = rig->cockpit;
     rig->cockpit->imt = rig->car;
