@@ -3,6 +3,7 @@
 #include "common/layers.hpp"
 #include "common/pref_keys.hpp"
 #include "common/scene_names.hpp"
+#include "content/scenes/city_scene.hpp"
 #include "content/scenes/parking_scene.hpp"
 #include "content/scenes/playground_scene.hpp"
 #include "content/scenes/practice_scene.hpp"
@@ -29,6 +30,7 @@ GameSettings gameSettings() {
         {std::string(scenes::LoadingNewCity), buildLoadingNewCity},
 
         // Places to drive
+        {std::string(scenes::City), buildCityScene, scenes::CityIndex},
         {std::string(scenes::Parking), buildParking},
         {std::string(scenes::Playground), buildPlayground, scenes::PlaygroundIndex},
         {std::string(scenes::Practice), buildPractice},

@@ -63,6 +63,11 @@ void paintLine(Scenery& scenery, const Path& path, const LineStyle& style) {
 
 void paintArrow(Scenery& scenery, const Spot& spot, Arrow arrow, Color color) {
     MeshBuilder mesh = paintOf(color);
+    if (arrow == Arrow::UTurn) {
+        stroke(mesh, PathPen({0.55f, 0, -2.5f}, 0).forward(4.2f).turn(-180, 0.55f).forward(1.4f).path(), 0.26f);
+        scenery.add(mesh.floor({{-1.03f, 0.3f}, {-0.07f, 0.3f}, {-0.55f, -1.5f}}), Role::Paint, spot);
+        return;
+    }
     const bool ahead = arrow != Arrow::Left && arrow != Arrow::Right;
     if (arrow == Arrow::Left || arrow == Arrow::AheadOrLeft)
         mesh.scale({-1, 1, 1});

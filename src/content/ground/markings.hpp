@@ -15,7 +15,7 @@ struct LineStyle {
 
 void paintLine(Scenery& scenery, const Path& path, const LineStyle& style = {});
 
-enum class Arrow { Ahead, Left, Right, AheadOrLeft, AheadOrRight };
+enum class Arrow { Ahead, Left, Right, AheadOrLeft, AheadOrRight, UTurn };
 /// Five metres long, centred on the spot.
 void paintArrow(Scenery& scenery, const Spot& spot, Arrow arrow, Color color = hue::White);
 

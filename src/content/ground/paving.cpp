@@ -33,12 +33,9 @@ void tiledFloor(MeshBuilder& mesh, const Path& edge, float height) {
     }
 }
 
-/// Varies the colour from place to place, which hides that the textures repeat.
 void weather(MeshBuilder& mesh, Surface surface) {
     mesh.edit(0, [&](Vec3& position, Vec3&, Vec2&, Color& color) {
-        color = surface == surface::Grass
-                    ? grassColor(inPlan(position))
-                    : color.shaded(0.9f + 0.2f * perlinNoise(position.x / 37 + 0.3f, position.z / 37 + 0.7f));
+        color = surface == surface::Grass ? grassColor(inPlan(position)) : weathered(color, position);
     });
 }
 
@@ -52,11 +49,7 @@ bool rises(const Path& path) {
 }
 
 Outline outlineOfStrip(const Path& centre, float width) {
-    Outline outline;
-    for (const Path& side : {centre.offset(-width / 2), centre.offset(width / 2).reversed()})
-        for (const Vec3& point : side.points())
-            outline.push_back(inPlan(point));
-    return outline;
+    return stripBeside(centre, -width / 2, width / 2);
 }
 
 void paintChevrons(MeshBuilder& mesh, const Path& spine, float width) {
@@ -75,6 +68,18 @@ void paintChevrons(MeshBuilder& mesh, const Path& spine, float width) {
 }
 
 } // namespace
+
+Color weathered(Color color, Vec3 position) {
+    return color.shaded(0.9f + 0.2f * perlinNoise(position.x / 37 + 0.3f, position.z / 37 + 0.7f));
+}
+
+Outline stripBeside(const Path& path, float left, float right) {
+    Outline outline;
+    for (const Path& side : {path.offset(left), path.offset(right).reversed()})
+        for (const Vec3& point : side.points())
+            outline.push_back(inPlan(point));
+    return outline;
+}
 
 void paveArea(Scenery& scenery, const Path& edge, const Finish& finish) {
     MeshBuilder mesh;

@@ -13,9 +13,15 @@ struct Finish {
     Color color = hue::Asphalt;
 };
 
+/// A surface's colour varies from place to place, which hides that its texture repeats.
+Color weathered(Color color, Vec3 position);
+
 /// The level area inside a closed path.
 void paveArea(Scenery& scenery, const Path& edge, const Finish& finish = {});
 void paveRoad(Scenery& scenery, const Path& centre, float width, const Finish& finish = {});
+
+/// The ground between two offsets to the right of a path.
+Outline stripBeside(const Path& path, float left, float right);
 
 void addKerb(Scenery& scenery, const Path& path, Color color = hue::Concrete);
 /// A raised area with a kerb round it. Grass takes the colour of the landscape.

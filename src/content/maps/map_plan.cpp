@@ -20,7 +20,7 @@ namespace {
 /// The map under construction.
 struct Site {
     Scenery& scenery;
-    MapSpots spots;
+    MapSpots& spots;
 };
 
 Finish finishOf(const PlanItem& item) {
@@ -202,6 +202,7 @@ constexpr Maker kMakers[] = {
     {"terrace", makeTerrace},
     {"deck", makeDeck},
     {"spot", makeSpots},
+    {"keepClear", [](Site& s, const PlanItem& i) { s.scenery.cover(i.path().outline()); }},
 };
 
 void makeItem(Site& site, const Data& plan, const Data& item) {
@@ -224,6 +225,12 @@ Landscape landscapeOf(const Data& data) {
 
 } // namespace
 
+void MapSpots::move(Vec3 offset) {
+    for (auto& [name, spots] : spots_)
+        for (Spot& spot : spots)
+            spot.position += offset;
+}
+
 const std::vector<Spot>& MapSpots::all(std::string_view name) const {
     const auto found = spots_.find(name);
     if (found == spots_.end())
@@ -231,18 +238,29 @@ const std::vector<Spot>& MapSpots::all(std::string_view name) const {
     return found->second;
 }
 
-MapSpots layOutMap(Scenery& scenery, std::string_view asset) {
-    const Data plan = Data::load(asset);
-    Site site{scenery, MapSpots(asset)};
-    for (const Data& item : plan["items"].items())
+void layOutItems(Scenery& scenery, const Data& plan, std::string_view list, MapSpots& spots) {
+    Site site{scenery, spots};
+    for (const Data& item : plan[list].items())
         makeItem(site, plan, item);
-    addLandscape(scenery, landscapeOf(plan["landscape"]));
+}
+
+Rect layOutLandscape(Scenery& scenery, const Data& plan) {
+    const Landscape land = landscapeOf(plan["landscape"]);
+    addLandscape(scenery, land);
 
     auto& air = scenery.scene().shared<Environment>();
     const Vec2 fog = plan["landscape"].get("fog", Vec2(air.fogStart, air.fogEnd));
     air.fogStart = fog.x;
     air.fogEnd = fog.y;
-    return site.spots;
+    return land.site;
+}
+
+MapSpots layOutMap(Scenery& scenery, std::string_view asset) {
+    const Data plan = Data::load(asset);
+    MapSpots spots(asset);
+    layOutItems(scenery, plan, "items", spots);
+    layOutLandscape(scenery, plan);
+    return spots;
 }
 
 MapSpots buildMap(Scene& scene, std::string_view asset) {

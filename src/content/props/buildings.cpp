@@ -27,6 +27,8 @@ public:
           eaves_(plan.groundFloorHeight + plan.storeyHeight * float(plan.storeys)) {}
 
     const MeshBuilder& mesh() const { return mesh_; }
+    /// What is too small to be seen from afar.
+    const MeshBuilder& trim() const { return trim_; }
     float eaves() const { return eaves_; }
 
     void addWalls(float bottom, float top, Surface surface, int storeys) {
@@ -62,7 +64,7 @@ public:
         const bool bright = plan_.frontage == Frontage::Shops || plan_.frontage == Frontage::Garages;
         addBand(top, kFasciaHeight, 0.15f, bright ? plan_.accent : lerp(plan_.color, kWhite, 0.5f));
 
-        const auto front = mesh_.at({0, 0, -half_.y});
+        const auto front = trim_.at({0, 0, -half_.y});
         if (plan_.frontage == Frontage::Entrance)
             addEntrance(top);
         if (plan_.frontage == Frontage::Shops)
@@ -143,12 +145,12 @@ private:
     }
 
     void addEntrance(float top) {
-        mesh_.part(surface::Plain).color(plan_.accent).box({0, top / 2, -0.1f}, {4.2f, top, 0.3f});
-        mesh_.box({0, top + 0.1f, -1.3f}, {6, 0.3f, 2.6f});
-        mesh_.mirrored([&] {
-            mesh_.color(hue::Steel).cylinder({2.7f, 0, -2.3f}, {2.7f, top, -2.3f}, 0.08f, 6);
-            mesh_.box({0.2f, 1.3f, -0.33f}, {0.05f, 0.8f, 0.05f});
-            mesh_.part(surface::Gloss).color(Color::hex(0x34516e)).box({0.88f, 1.45f, -0.25f}, {1.66f, 2.6f, 0.06f});
+        trim_.part(surface::Plain).color(plan_.accent).box({0, top / 2, -0.1f}, {4.2f, top, 0.3f});
+        trim_.box({0, top + 0.1f, -1.3f}, {6, 0.3f, 2.6f});
+        trim_.mirrored([&] {
+            trim_.color(hue::Steel).cylinder({2.7f, 0, -2.3f}, {2.7f, top, -2.3f}, 0.08f, 6);
+            trim_.box({0.2f, 1.3f, -0.33f}, {0.05f, 0.8f, 0.05f});
+            trim_.part(surface::Gloss).color(Color::hex(0x34516e)).box({0.88f, 1.45f, -0.25f}, {1.66f, 2.6f, 0.06f});
         });
     }
 
@@ -156,12 +158,12 @@ private:
         constexpr int kStripes = 7;
         const int bays = baysIn(plan_.size.x, kShopBay);
         const float stripe = plan_.size.x / float(bays) * 0.88f / kStripes;
-        mesh_.part(surface::Plain);
+        trim_.part(surface::Plain);
         for (const float middle : spread(plan_.size.x, bays))
             for (int i = 0; i < kStripes; ++i) {
                 const float left = middle + stripe * (float(i) - kStripes / 2.0f);
-                mesh_.color(i % 2 ? hue::White : plan_.accent);
-                mesh_.sweep(Path::line({left, top, 0}, {left + stripe, top, 0}),
+                trim_.color(i % 2 ? hue::White : plan_.accent);
+                trim_.sweep(Path::line({left, top, 0}, {left + stripe, top, 0}),
                             {{0, 0}, {1.3f, -0.55f}, {1.3f, -0.78f}, {0, -0.1f}});
             }
     }
@@ -171,10 +173,10 @@ private:
         const int bays = baysIn(plan_.size.x, kGarageBay);
         const Vec2 door(plan_.size.x / float(bays) - 1.5f, top - 0.3f);
         for (const float x : spread(plan_.size.x, bays)) {
-            mesh_.part(surface::Plain).color(hue::Graphite).box({x, door.y / 2, 0}, {door + Vec2(0.3f), 0.2f});
+            trim_.part(surface::Plain).color(hue::Graphite).box({x, door.y / 2, 0}, {door + Vec2(0.3f), 0.2f});
             for (int slat = 0; slat < kSlats; ++slat) {
-                mesh_.color(slat == kSlats - 2 ? Color::hex(0x4d7399) : Color::hex(slat % 2 ? 0xdfe4e9 : 0xc9d0d8));
-                mesh_.panel({x, door.y * (float(slat) + 0.5f) / kSlats, -0.14f}, {door.x, door.y / kSlats});
+                trim_.color(slat == kSlats - 2 ? Color::hex(0x4d7399) : Color::hex(slat % 2 ? 0xdfe4e9 : 0xc9d0d8));
+                trim_.panel({x, door.y * (float(slat) + 0.5f) / kSlats, -0.14f}, {door.x, door.y / kSlats});
             }
         }
     }
@@ -183,7 +185,7 @@ private:
     const BuildingPlan& plan_;
     Vec2 half_;
     float eaves_;
-    MeshBuilder mesh_;
+    MeshBuilder mesh_, trim_;
 };
 
 } // namespace
@@ -196,6 +198,7 @@ void addBuilding(Scenery& scenery, const Spot& spot, const BuildingPlan& plan) {
     building.addRoof();
     building.addSigns();
     scenery.add(building.mesh(), Role::Structure, spot);
+    scenery.add(building.trim(), Role::Detail, spot);
     scenery.addObstacle(spot, onGround(plan.size, building.eaves() + 0.7f));
 
     Outline footprint = Path::around({-plan.size.x / 2, -plan.size.y / 2, plan.size.x, plan.size.y}).outline();

@@ -54,10 +54,10 @@ void addSupports(Scenery& scenery, MeshBuilder& b, const Spot& spot, const SignP
 
 void addSign(Scenery& scenery, const Spot& spot, const SignPlan& plan) {
     MeshBuilder b;
-    if (plan.form != Form::Plate)
+    if (plan.form != Form::Plate && plan.form != Form::Disc)
         addSupports(scenery, b, spot, plan);
     b.translate(kUp * (plan.clearance + plan.size.y / 2));
-    if (plan.form == Form::Roundel) {
+    if (plan.form == Form::Roundel || plan.form == Form::Disc) {
         addRoundel(scenery, b, plan);
     } else {
         const float depth = plan.form == Form::Gantry ? 0.5f : 0.08f;

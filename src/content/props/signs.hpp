@@ -10,6 +10,7 @@ struct SignPlan {
         Roundel, ///< White in a ring of the colour, as for a speed limit.
         Gantry,  ///< Spans a road, and reads from both sides.
         Plate,   ///< Has no posts: for a wall or a ceiling.
+        Disc,    ///< A roundel without its post.
     };
 
     Form form = Form::Board;

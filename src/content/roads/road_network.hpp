@@ -29,6 +29,7 @@ inline constexpr float kLaneWidth = 3.6f;  ///< m
 inline constexpr float kGutter = 0.4f;     ///< m between the outer lane and the kerb
 inline constexpr float kCrossingWidth = 4; ///< m
 inline constexpr float kSolidLength = 25;  ///< m before a stop line in which the lines between lanes are unbroken
+inline constexpr float kUTurnBefore = 20;  ///< m before the stop line at which a U-turn begins
 inline constexpr float kPocketLength = 45; ///< m at full width
 inline constexpr float kPocketTaper = 18;  ///< m before that
 
@@ -93,6 +94,7 @@ struct Way {
     std::vector<Bay> bays;
 
     bool hasPocket() const { return lanes.front().number == 0; }
+    bool allowsUTurn() const { return lanes.front().turn(Manoeuvre::UTurn) != nullptr; }
     const Lane& lane(int number) const { return lanes[std::size_t(number - lanes.front().number)]; }
     /// So many metres along the spine and to its right, looking the way that traffic goes.
     Spot spot(float along, float toRight = 0) const;
@@ -186,8 +188,9 @@ struct RoadNetwork {
     std::deque<Junction> junctions;
     std::deque<Road> roads;
     std::vector<Zone> zones;
-    std::vector<Stop> busStops; ///< In the outer lane.
-    std::vector<Stop> layBys;   ///< In a bay, clear of the traffic.
+    std::vector<Stop> busStops;  ///< In the outer lane.
+    std::vector<Stop> layBys;    ///< In a bay, clear of the traffic.
+    std::vector<Rect> driveways; ///< Where the pavement is level with the road; their y is z.
 
     /// These throw for names that the plan lacks.
     const Junction& junction(std::string_view name) const;

@@ -12,7 +12,6 @@ using Kind = Junction::Kind;
 constexpr float kBayTaper = 12;      // m
 constexpr float kLayByLength = 44;   // m
 constexpr float kLayByDepth = 3.2f;  // m
-constexpr float kUTurnBefore = 20;   // m before the stop line
 constexpr float kUTurnRadius = 7.5f; // m
 constexpr float kUTurnBayDepth = 9;  // m, enough for a truck
 
@@ -79,6 +78,9 @@ public:
                 if (draft.uTurn && lane.number == 0)
                     lane.turns.push_back(uTurnOf(*way));
             }
+        if (plan_.has("driveways"))
+            for (const Data& corners : plan_["driveways"].items())
+                network_->driveways.push_back(PlanItem::rectOf(corners));
         return network_;
     }
 
