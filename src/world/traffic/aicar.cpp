@@ -47,7 +47,7 @@ void AICAR::onDisable() {
     cancelCalls("AIMove");
     leaveZones();
     // With nobody steering it must not drive on.
-    if (object().active() && WheelRR)
+    if (WheelRR)
         setTorques(Axles::All, 0, kHandbrake);
 }
 
@@ -157,14 +157,20 @@ void AICAR::BrakingEffect() {
 
 void AICAR::onCollisionEnter(const Collision& collision) {
     Object& other = collision.otherObject;
-    if (drivenByPlayer() || !other.hasTag(tag::AI) ||
-        lengthSquared(MainCar->position() - object().position()) < kOutOfSightSquared)
+    if (!object().active() || drivenByPlayer() || !other.hasTag(tag::AI) || inSight())
         return;
     returnToStart();
     // Hiding rewinds the other's waypoint, so its place must go back with it.
     if (const Ref<AICAR> car = other.get<AICAR>())
         car->returnToStart();
     other.hide();
+    // The player may have come to where it started.
+    if (inSight())
+        object().hide();
+}
+
+bool AICAR::inSight() const {
+    return lengthSquared(MainCar->position() - object().position()) < kOutOfSightSquared;
 }
 
 void AICAR::returnToStart() {

@@ -92,6 +92,8 @@ public:
 
     /// Steers for the waypoint nearest to where it now stands.
     void rejoinLoop();
+    /// Whether it is too close to the player to appear or vanish unnoticed.
+    bool inSight() const;
 
     void onEnable() override;
     void onFrame() override;

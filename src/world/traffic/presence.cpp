@@ -3,11 +3,13 @@
 #include "common/layers.hpp"
 #include "common/tags.hpp"
 #include "world/traffic/aicar.hpp"
+#include "world/traffic/follower.hpp"
 
 namespace rw {
 namespace {
 
 constexpr float kBandStarts[] = {25000, 350000, 500000, 1200000, 2000000}; // m²
+constexpr float kClearOfPlayer = 30; // m
 constexpr float kGhostSpeed = 4;                                           // m/s
 constexpr float kGhostReach = 10;                                          // m
 constexpr float kSwitchDelay = 2;                                          // s
@@ -65,6 +67,23 @@ void AICARM::onEnable() {
         AICarObject->setLayer(layer::FreeTraffic);
 }
 
+void FirstTraffic::onEnable() {
+    managers->hide();
+    after(0, "fill", &FirstTraffic::fill);
+}
+
+void FirstTraffic::fill() {
+    if (!player->UpdateChk)
+        player->CarBikeChk();
+    player->onPhysicsStep();
+    for (const Ref<DistanceManager>& manager : managers->getAllInTree<DistanceManager>(Search::All))
+        if (const Ref<Object>& car = manager->AICarObject; car && car->hasTag(tag::AI)) {
+            const float gap = lengthSquared(car->position() - player->object().position());
+            car->setActive(gap > kClearOfPlayer * kClearOfPlayer && gap < kOutOfSightSquared);
+        }
+    managers->show();
+}
+
 void AICarOnOff::onStart() {
     GetPath();
     rideHeight_ = AICarBody->position().y - path2[currentPathObj]->position().y;
@@ -89,11 +108,14 @@ void AICarOnOff::AIMove() {
 }
 
 void AICarOnOff::onFrame() {
-    if (AICarBody->activeSelf())
+    // After a crash the car is hidden where it appeared, and knows the waypoint that goes with that place.
+    if (std::exchange(shown_, AICarBody->activeSelf()) && !shown_)
+        currentPathObj = imt7->currentPathObj;
+    if (shown_)
         return;
-    const bool outOfSight = lengthSquared(imt7->MainCar->position() - AICarBody->position()) >= kOutOfSightSquared;
-    if (wanted_ && outOfSight && hasRoom(*this, *AICarBody)) {
+    if (wanted_ && !imt7->inSight() && hasRoom(*this, *AICarBody)) {
         imt7->rejoinLoop();
+        imt7->RGBDY->placeAtRest(AICarBody->pose());
         AICarBody->show();
         return;
     }
@@ -119,7 +141,7 @@ void AICarOnOff::onTriggerEnter(Collider& other) {
 void AICarOnOff::onTriggerExit(Collider& other) {
     if (!other.hasTag(tag::AICarChk))
         return;
-    wanted_ = false;
+    wanted_ = shown_ = false;
     if (AICarBody->activeSelf())
         currentPathObj = imt7->currentPathObj;
     AICarBody->hide();

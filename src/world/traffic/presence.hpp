@@ -1,7 +1,8 @@
 // Which traffic exists. Only the cars near the player do; the rest are hidden and cost next to nothing.
 #pragma once
 
-#include <span>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "common/mode.hpp"
@@ -10,6 +11,7 @@
 namespace rw {
 
 class AICAR;
+class CarDistanceLink;
 
 /// Shows one car while it is at a middle distance, and takes it back to its start when it is far.
 class DistanceManager : public Script {
@@ -54,6 +56,18 @@ public:
     void onEnable() override { manageFrom(AICarObject->pose()); }
 };
 
+/// The managers show nothing near the player, so this fills the streets there, in the first frame.
+class FirstTraffic final : public Script {
+public:
+    Ref<CarDistanceLink> player;
+    Ref<Object> managers; ///< Hidden until it is known where the player is.
+
+    void onEnable() override;
+
+private:
+    void fill();
+};
+
 /// Keeps a hidden car going round its loop without physics, and shows it while the player's zone touches this object.
 class AICarOnOff final : public Script {
 public:
@@ -78,6 +92,7 @@ private:
     std::vector<Ref<Object>> path2;
     float rideHeight_ = 0; ///< m from the waypoints up to the car's origin
     bool wanted_ = false;  ///< The zone is here.
+    bool shown_ = false;
 };
 
 /// Lets a car drive only while the player's zone touches this object.

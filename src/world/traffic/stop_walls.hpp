@@ -69,4 +69,14 @@ public:
     void Corout() override;
 };
 
+/// Raises a wall while the player, who has the right of way, is in this trigger.
+class GiveWay final : public Script {
+public:
+    Ref<Object> wall;
+
+    void onTriggerEnter(Collider&) override { wall->show(); }
+    void onTriggerExit(Collider&) override { wall->hide(); }
+    void onEnable() override { wall->hide(); }
+};
+
 } // namespace rw
