@@ -35,15 +35,6 @@ PathPoint endOf(const Path& path) {
     return path.at(path.length());
 }
 
-/// The widest arc from the end of one path to the start of another.
-Path link(const Path& from, const Path& to) {
-    const PathPoint a = endOf(from), b = to.at(0);
-    if (angleBetween(a.forward, b.forward) < kLeastTurn)
-        return Path::line(a.position, b.position);
-    const float ahead = dot(b.position - a.position, b.right) / dot(a.forward, b.right);
-    return Path::rounded({a.position, a.position + a.forward * ahead, b.position}, 1000);
-}
-
 /// In by one flare, anticlockwise at that radius, and out by another.
 Path linkRound(const Path& from, const Path& to, Vec3 centre, float radius) {
     struct Flare {
@@ -109,6 +100,14 @@ float reachOf(const Arm& arm) {
     const Arm &left = neighbour(arm, 1), &right = neighbour(arm, -1);
     return std::max(cornerReach(arm, left, wrap(left.heading - arm.heading, 360)),
                     cornerReach(arm, right, wrap(arm.heading - right.heading, 360)));
+}
+
+Path link(const Path& from, const Path& to) {
+    const PathPoint a = endOf(from), b = to.at(0);
+    if (angleBetween(a.forward, b.forward) < kLeastTurn)
+        return Path::line(a.position, b.position);
+    const float ahead = dot(b.position - a.position, b.right) / dot(a.forward, b.right);
+    return Path::rounded({a.position, a.position + a.forward * ahead, b.position}, 1000);
 }
 
 Path cornerOf(const Arm& arm) {

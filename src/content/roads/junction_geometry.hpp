@@ -8,6 +8,9 @@ namespace rw::content {
 /// m from the junction's centre to the arm's mouth. It needs only the arms' headings and their roads' profiles.
 float reachOf(const Arm& arm);
 
+/// The widest arc from the end of one path to the start of another.
+Path link(const Path& from, const Path& to);
+
 /// The kerb from the end of the arm's incoming way to the next road on its right.
 Path cornerOf(const Arm& arm);
 Path crossingOf(const Arm& arm);

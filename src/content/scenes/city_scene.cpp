@@ -1,6 +1,7 @@
 #include "content/scenes/city_scene.hpp"
 
 #include "content/city/city.hpp"
+#include "content/traffic/traffic.hpp"
 
 namespace rw::content {
 
@@ -9,6 +10,7 @@ SceneBuild buildCityScene(Scene& scene) {
     RigSettings rig = city.rigSettings();
     co_yield 0.6f;
 
+    addTraffic(*city.fixed, *city.roads, addPlayerFollower(scene));
     addPlayerRig(scene, rig);
 }
 

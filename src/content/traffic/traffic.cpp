@@ -9,11 +9,11 @@
 namespace rw::content {
 namespace {
 
-constexpr float kZoneRadius = 135;  // m
-constexpr float kScriptMargin = 45; // m by which a roaming truck's driver wakes before it is shown
-constexpr float kFirstStart = 14;   // m into a lane
+constexpr float kZoneRadius = 135;    // m
+constexpr float kScriptMargin = 45;   // m by which a roaming truck's driver wakes before it is shown
+constexpr float kFirstStart = 14;     // m into a lane
 constexpr float kRoamerSpacing = 450; // m
-constexpr float kRoomInRing = 0.4f; // m
+constexpr float kRoomInRing = 0.4f;   // m
 
 constexpr CarSlot kModels[] = {
     CarSlot::Lumo,     CarSlot::Lumo,     CarSlot::Lumo,     CarSlot::Pip,       CarSlot::Pip,
@@ -21,8 +21,8 @@ constexpr CarSlot kModels[] = {
     CarSlot::Ridgeway, CarSlot::Meridian, CarSlot::Meridian, CarSlot::Packhorse, CarSlot::Maverick,
 };
 constexpr TruckBody kTrucks[] = {TruckBody::Tipper, TruckBody::Box, TruckBody::Tanker};
-constexpr unsigned kCarPaints[] = {0xf0f1ee, 0xf0f1ee, 0xb9bec5, 0x6a7078, 0x1c1e22, 0xb3202a, 0x1f4f9c, 0x5b9bd0,
-                                   0x1f6b52, 0xd9c9a3, 0xe8872a, 0x6e1f33, 0xe6c335, 0x23a0a0};
+constexpr unsigned kCarPaints[] = {0xf0f1ee, 0xf0f1ee, 0xb9bec5, 0x6a7078, 0x1c1e22, 0xb3202a, 0x1f4f9c,
+                                   0x5b9bd0, 0x1f6b52, 0xd9c9a3, 0xe8872a, 0x6e1f33, 0xe6c335, 0x23a0a0};
 constexpr unsigned kTruckPaints[] = {0xe8872a, 0x1f5fb4, 0xc42b28, 0x23915a, 0xe6b822};
 constexpr unsigned kBusPaints[] = {0x2aa35a, 0x2469c8, 0xd8432f};
 
@@ -42,7 +42,8 @@ class TrafficBuilder {
 public:
     TrafficBuilder(Object& root, const RoadNetwork& network, CarDistanceLink& player, const TrafficSettings& settings)
         : root_(root), network_(network), player_(player), settings_(settings), plan_(planTraffic(network)),
-          random_(root.scene().game().random().next()), cars_(root.addChild("Cars")), managers_(root.addChild("Managers")) {}
+          random_(root.scene().game().random().next()), cars_(root.addChild("Cars")),
+          managers_(root.addChild("Managers")) {}
 
     void build() {
         Object& loops = root_.addChild("Loops");
@@ -52,7 +53,8 @@ public:
             for (const Lane& lane : way->lanes)
                 populate(lane);
         for (std::size_t i = 0; i < plan_.loops.size(); ++i)
-            if (!settings_.ringRoad && turnsOnlyAtRoundabouts(plan_.loops[i], plan_) && keepsToOuterLanes(plan_.loops[i]))
+            if (!settings_.ringRoad && turnsOnlyAtRoundabouts(plan_.loops[i], plan_) &&
+                keepsToOuterLanes(plan_.loops[i]))
                 for (const PathPoint& point : plan_.loops[i].path.every(kRoamerSpacing))
                     addRoamer(i, point);
         addTrafficZones(root_.addChild("Zones"), network_, plan_, busLanes_);
@@ -83,7 +85,8 @@ private:
             return;
         for (int i = 0; i < count; ++i) {
             const float along = kFirstStart + room * (float(i) + random_.range(0.15f, 0.85f)) / float(count);
-            addManaged(random_.pick(loops), lane.centre.at(along), lane.number > 1 && !right && random_.chance(0.14f) ? truck() : car());
+            addManaged(random_.pick(loops), lane.centre.at(along),
+                       lane.number > 1 && !right && random_.chance(0.14f) ? truck() : car());
         }
     }
 
@@ -91,11 +94,13 @@ private:
     bool addBus(const Lane& lane, const std::vector<std::size_t>& loops) {
         if (&lane != &lane.way->lanes.back() || std::ranges::count(network_.busStops, lane.way, &Stop::way) == 0)
             return false;
-        const auto route = std::ranges::find_if(loops, [&](std::size_t i) { return keepsToOuterLanes(plan_.loops[i]); });
+        const auto route =
+            std::ranges::find_if(loops, [&](std::size_t i) { return keepsToOuterLanes(plan_.loops[i]); });
         if (route == loops.end())
             return false;
         busLanes_.insert(plan_.loops[*route].lanes.begin(), plan_.loops[*route].lanes.end());
-        addManaged(*route, lane.centre.at(kFirstStart), {CarSlot::Metroliner, Color::hex(random_.pick(kBusPaints)), 11.5f});
+        addManaged(*route, lane.centre.at(kFirstStart),
+                   {CarSlot::Metroliner, Color::hex(random_.pick(kBusPaints)), 11.5f});
         return true;
     }
 
@@ -106,7 +111,8 @@ private:
 
     TrafficVehicle addVehicle(std::size_t loop, const PathPoint& start, VehicleSettings settings) {
         settings.lampsLit = settings_.lampsLit;
-        const TrafficVehicle vehicle = buildTrafficVehicle(cars_, {start.position, lookRotation(start.forward)}, settings);
+        const TrafficVehicle vehicle =
+            buildTrafficVehicle(cars_, {start.position, lookRotation(start.forward)}, settings);
         sendRound(*vehicle.driver, *waypoints_[loop], player_.object());
         vehicle.driver->RingWay = settings_.ringRoad;
         vehicle.driver->object().hide();
@@ -196,8 +202,11 @@ Object& addWaypoints(Object& parent, const Path& loop) {
     for (float along = 0; along < loop.length() - kInBends / 2;) {
         const PathPoint point = loop.at(along);
         group.addChild("Waypoint").setPosition(point.position);
-        const auto bends = [&](float ahead) { return angleBetween(point.forward, loop.at(along + ahead).forward) > 0.5f; };
-        along += bends(kOnStraights) || bends(-kOnStraights) || along + kOnStraights > loop.length() ? kInBends : kOnStraights;
+        const auto bends = [&](float ahead) {
+            return angleBetween(point.forward, loop.at(along + ahead).forward) > 0.5f;
+        };
+        along += bends(kOnStraights) || bends(-kOnStraights) || along + kOnStraights > loop.length() ? kInBends
+                                                                                                     : kOnStraights;
     }
     return group;
 }

@@ -13,7 +13,7 @@
 namespace rw::content {
 
 struct TrafficSettings {
-    float spacing = 75; ///< m of lane for each car
+    float spacing = 42; ///< m of lane for each car
     /// Cars last to 837 m from the player in place of 141 m, and brake with a fixed torque. Space them widely.
     bool ringRoad = false;
     bool lampsLit = false;

@@ -10,7 +10,7 @@ namespace {
 using Kind = Junction::Kind;
 
 constexpr float kIntoPocketLate = 5; // m after the taper begins, since cars cut corners
-constexpr float kOddExitCost = 60;   // m of detour that is better than ending a turn in another lane than the proper one
+constexpr float kOddExitCost = 60; // m of detour that is better than ending a turn in another lane than the proper one
 
 bool leadsOn(const Turn& turn) {
     return turn.to->way->to->junction->kind != Kind::End;
@@ -32,7 +32,8 @@ std::vector<Turn> turnsAtRoundabout(const Lane& lane) {
         for (const Turn& turn : leader.turns) {
             const int shift = lane.number - leader.number, exit = turn.to->number + shift;
             if (leadsOn(turn) && exit >= 1 && exit <= turn.to->way->lanes.back().number)
-                return {{&lane, &turn.to->way->lane(exit), turn.manoeuvre, turn.path.offset(float(shift) * kLaneWidth), true}};
+                return {{&lane, &turn.to->way->lane(exit), turn.manoeuvre, turn.path.offset(float(shift) * kLaneWidth),
+                         true}};
         }
     return {};
 }
@@ -42,11 +43,14 @@ bool mayEndIn(const Turn& proper, const Lane& exit) {
     const Lane& from = *proper.from;
     const Arm& arm = *from.way->to;
     const bool fourWay = arm.junction->kind == Kind::FourWayLights;
+    // The outer lane is left to those who turn right, unless it is the only way on from the next junction.
+    const bool outer = &exit == &exit.way->lanes.back();
+    const bool onlyWayOn = outer && exit.way->to->junction->kind != Kind::FourWayLights;
     switch (proper.manoeuvre) {
-    case Manoeuvre::Left: return fourWay && exit.number == proper.to->number + 1;
+    case Manoeuvre::Left: return fourWay && (!outer || (onlyWayOn && arm.number % 2 == 1));
     case Manoeuvre::Right: return arm.junction->kind == Kind::ThreeWayLights && arm.number != 1;
     default:
-        return fourWay && exit.number == from.number + 1 && &from != &from.way->lanes.back() &&
+        return fourWay && onlyWayOn && exit.number == from.number + 1 && &from != &from.way->lanes.back() &&
                !from.way->lane(from.number + 1).turn(Manoeuvre::Straight);
     }
 }
@@ -123,7 +127,9 @@ private:
     void addLoop(const std::vector<std::size_t>& cycle) {
         TrafficLoop loop;
         std::vector<Vec3> points;
-        const auto append = [&](const Path& path) { points.insert(points.end(), path.points().begin(), path.points().end() - 1); };
+        const auto append = [&](const Path& path) {
+            points.insert(points.end(), path.points().begin(), path.points().end() - 1);
+        };
         for (std::size_t i = 0; i < cycle.size(); ++i) {
             Node& node = nodes_[cycle[i]];
             const Lane &lane = *node.lane, &next = *nodes_[cycle[(i + 1) % cycle.size()]].lane;

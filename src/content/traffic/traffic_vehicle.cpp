@@ -8,12 +8,12 @@
 namespace rw::content {
 namespace {
 
-constexpr float kBodyMass = 400;      // kg
-constexpr float kRayHeight = 0.6f;    // m
+constexpr float kBodyMass = 400;       // kg
+constexpr float kRayHeight = 0.6f;     // m
 constexpr float kRayBehindNose = 1.5f; // m; the further, the closer they queue
-constexpr float kLookAhead = 6;       // m from where the ray starts
+constexpr float kLookAhead = 6;        // m from where the ray starts
 constexpr float kWaypointSlack = 1.2f; // m by which the waypoint is further off, on average
-constexpr float kTravel = 0.16f;      // m of suspension
+constexpr float kTravel = 0.16f;       // m of suspension
 constexpr float kCentreHeight = 0.45f; // m
 
 struct Handling {
@@ -48,7 +48,10 @@ Shell dressAsCar(AICAR& car, TrafficVehicle& vehicle, CarSlot slot, const Vehicl
         if (lamp)
             lamp->setActive(settings.lampsLit);
     const CarDimensions& size = carDimensions(slot);
-    return {vehicle.model.root, size.body, size.groundHeight, size.wheelRadius,
+    return {vehicle.model.root,
+            size.body,
+            size.groundHeight,
+            size.wheelRadius,
             {vehicle.model.wheels.begin(), vehicle.model.wheels.end()}};
 }
 

@@ -18,8 +18,8 @@ struct VehicleSettings {
 };
 
 struct TrafficVehicle {
-    Ref<AICAR> driver; ///< On the vehicle's own object, with its Body and its one BoxCollider.
-    CarModel model;    ///< Of a truck, only the root.
+    Ref<AICAR> driver;    ///< On the vehicle's own object, with its Body and its one BoxCollider.
+    CarModel model;       ///< Of a truck, only the root.
     float rideHeight = 0; ///< m from the road up to the vehicle's origin
 };
 

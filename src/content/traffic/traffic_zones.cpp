@@ -11,13 +11,13 @@ namespace {
 
 using Kind = Junction::Kind;
 
-constexpr float kHeight = 3;        // m
-constexpr float kWallWidth = 2.2f;  // m; narrow, so that the next lane's rays miss it
-constexpr float kWallPastLine = 1;  // m; cars stop well short of a wall
-constexpr float kZoneWidth = 0.6f;  // m; only what drives along the lane touches it
-constexpr float kSlowFrom = 34;     // m before the line
-constexpr float kSignalFrom = 44;   // m before the line
-constexpr float kIntoTurn = 8;      // m past the line
+constexpr float kHeight = 3;          // m
+constexpr float kWallWidth = 2.2f;    // m; narrow, so that the next lane's rays miss it
+constexpr float kWallPastLine = 1;    // m; cars stop well short of a wall
+constexpr float kZoneWidth = 0.6f;    // m; only what drives along the lane touches it
+constexpr float kSlowFrom = 34;       // m before the line
+constexpr float kSignalFrom = 44;     // m before the line
+constexpr float kIntoTurn = 8;        // m past the line
 constexpr float kShortOfZebra = 6.8f; // m before the road that a turn ends in
 constexpr float kBusWallAhead = 9.5f; // m from the middle of the waiting bus
 
@@ -156,7 +156,8 @@ void addSchoolZone(Object& parent, const Zone& school) {
         for (const Lane& lane : way.lanes)
             if (const Vec2 span = school.spanOn(way); lane.number > 0)
                 // Leaving one slow zone ends them all, so it must not reach the next.
-                addZone(parent, tag::SlowZone, lane, span.x - 15, std::min(span.y, lane.centre.length() - kSlowFrom - 12));
+                addZone(parent, tag::SlowZone, lane, span.x - 15,
+                        std::min(span.y, lane.centre.length() - kSlowFrom - 12));
 }
 
 } // namespace

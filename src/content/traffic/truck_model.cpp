@@ -35,8 +35,10 @@ void addProfile(MeshBuilder& b, const Outline& profile, float halfWidth) {
 void addWheel(MeshBuilder& b, int sides) {
     const auto onAxle = b.at({}, euler(0, 0, -90));
     b.color(Color::hex(0x17181a))
-        .lathe({{0, -0.19f}, {kWheelRadius, -0.19f}, {kWheelRadius, 0.12f}, {0.46f, 0.19f}, {0.31f, 0.19f}}, sides, Edges::Sharp);
-    b.color(Color::hex(0xc5c9cf)).lathe({{0.31f, 0.19f}, {0.25f, 0.1f}, {0.13f, 0.12f}, {0, 0.22f}}, sides, Edges::Sharp);
+        .lathe({{0, -0.19f}, {kWheelRadius, -0.19f}, {kWheelRadius, 0.12f}, {0.46f, 0.19f}, {0.31f, 0.19f}}, sides,
+               Edges::Sharp);
+    b.color(Color::hex(0xc5c9cf))
+        .lathe({{0.31f, 0.19f}, {0.25f, 0.1f}, {0.13f, 0.12f}, {0, 0.22f}}, sides, Edges::Sharp);
     b.color(kChassis);
     for (int hole = 0; hole < 6 && sides > 10; ++hole)
         b.disc(bearing(60.0f * float(hole)) * 0.195f + kUp * 0.125f, kUp, 0.035f, 5);
@@ -46,11 +48,19 @@ void addCab(MeshBuilder& b) {
     // The lower edge runs round the front wheel.
     b.part(Paint).color(kWhite);
     b.bevelledBox({0, 2.07f, -kCabLength / 2}, {2 * kHalfWidth, 1.9f, kCabLength}, 0.16f);
-    addProfile(b, {{-0.04f, 0.6f}, {-0.04f, 1.35f}, {-2.05f, 1.35f}, {-2.05f, 0.95f}, {-1.8f, 1.16f}, {-0.95f, 1.16f}, {-0.7f, 0.6f}},
+    addProfile(b,
+               {{-0.04f, 0.6f},
+                {-0.04f, 1.35f},
+                {-2.05f, 1.35f},
+                {-2.05f, 0.95f},
+                {-1.8f, 1.16f},
+                {-0.95f, 1.16f},
+                {-0.7f, 0.6f}},
                kHalfWidth - 0.01f);
 
     b.part(Gloss).color(kWindow).bevelledBox({0, 2.36f, -0.04f}, {2.14f, 0.88f, 0.12f}, 0.05f);
-    addProfile(b, {{-0.24f, 1.78f}, {-0.24f, 2.76f}, {-1.36f, 2.76f}, {-1.36f, 2.02f}, {-0.8f, 1.98f}}, kHalfWidth + 0.008f);
+    addProfile(b, {{-0.24f, 1.78f}, {-0.24f, 2.76f}, {-1.36f, 2.76f}, {-1.36f, 2.02f}, {-0.8f, 1.98f}},
+               kHalfWidth + 0.008f);
     b.mirrored([&] {
         b.color(kWhite).box({0.8f, 0.82f, 0.03f}, {0.38f, 0.17f, 0.06f});
         b.color(kAmber).box(kFrontSignal - kForward * 0.02f, {0.14f, 0.17f, 0.06f});
@@ -61,7 +71,8 @@ void addCab(MeshBuilder& b) {
     b.mirrored([&] {
         b.beam({1.2f, 2.68f, -0.22f}, {1.45f, 2.62f, -0.12f}, {0.04f, 0.04f});
         b.box({1.45f, 2.36f, -0.12f}, {0.18f, 0.52f, 0.09f});
-        b.box({kHalfWidth, 1.62f, -1.22f}, {0.03f, 0.05f, 0.2f}).box({kHalfWidth, 1.98f, -1.46f}, {0.012f, 1.6f, 0.02f});
+        b.box({kHalfWidth, 1.62f, -1.22f}, {0.03f, 0.05f, 0.2f})
+            .box({kHalfWidth, 1.98f, -1.46f}, {0.012f, 1.6f, 0.02f});
     });
     b.color(kSteel);
     for (const float height : {1.16f, 1.31f, 1.46f, 1.61f})
@@ -90,7 +101,13 @@ void addTipper(MeshBuilder& b) {
     constexpr float kFront = -2.45f, kBack = -8.5f, kTop = 2.8f;
     b.part(Matt).color(Color::hex(0x77808a));
     addProfile(b, {{kFront - 0.2f, kDeck}, {kFront, kTop}, {kBack, kTop}, {kBack + 0.1f, kDeck}}, kHalfWidth - 0.07f);
-    addProfile(b, {{kFront, kTop}, {kFront + 0.1f, 3.1f}, {-1.3f, 3.18f}, {-1.3f, 3.26f}, {kFront - 0.2f, 3.24f}, {kFront - 0.6f, kTop}},
+    addProfile(b,
+               {{kFront, kTop},
+                {kFront + 0.1f, 3.1f},
+                {-1.3f, 3.18f},
+                {-1.3f, 3.26f},
+                {kFront - 0.2f, 3.24f},
+                {kFront - 0.6f, kTop}},
                kHalfWidth - 0.07f);
     b.color(Color::hex(0x626a74)).mirrored([&] {
         for (const float height : {kDeck + 0.07f, kTop})
@@ -109,7 +126,8 @@ void addBox(MeshBuilder& b) {
     b.part(Matt).color(kPanel).box(kMiddle, {2 * kSide, kTop - kDeck, kFront - kBack});
     b.color(kSteel).mirrored([&] {
         for (const float height : {kDeck, kTop})
-            b.box({kSide / 2, height, kBack}, {kSide, 0.1f, 0.06f}).box({kSide, height, kMiddle.z}, {0.05f, 0.1f, kFront - kBack});
+            b.box({kSide / 2, height, kBack}, {kSide, 0.1f, 0.06f})
+                .box({kSide, height, kMiddle.z}, {0.05f, 0.1f, kFront - kBack});
         for (const float z : {kFront, kBack})
             b.box({kSide, kMiddle.y, z}, {0.08f, kTop - kDeck, 0.08f});
         for (const float x : {0.01f, 0.3f, 0.8f})
@@ -117,7 +135,8 @@ void addBox(MeshBuilder& b) {
     });
     // The livery, and a fairing on the cab.
     b.part(Paint).color(kWhite);
-    addProfile(b, {{-2.4f, 1.5f}, {-2.4f, 1.85f}, {-6.0f, 1.85f}, {-7.2f, 3.4f}, {-8.0f, 3.4f}, {-6.5f, 1.5f}}, kSide + 0.01f);
+    addProfile(b, {{-2.4f, 1.5f}, {-2.4f, 1.85f}, {-6.0f, 1.85f}, {-7.2f, 3.4f}, {-8.0f, 3.4f}, {-6.5f, 1.5f}},
+               kSide + 0.01f);
     addProfile(b, {{-6.75f, 1.5f}, {-8.25f, 3.4f}, {-8.45f, 3.4f}, {-6.95f, 1.5f}}, kSide + 0.01f);
     addProfile(b, {{-0.35f, 3}, {-0.9f, 3.36f}, {-2.1f, kTop}, {-2.1f, 3}}, 1.05f);
 }
@@ -128,8 +147,9 @@ void addTanker(MeshBuilder& b) {
         const auto laid = b.at({0, kAxis, 0}, euler(90, 0, 0), {1.2f, 1, 0.95f});
         b.part(part).color(color).lathe(profile, 16);
     };
-    alongTank(Gloss, Color::hex(0xd5d9de),
-              {{0, -8.55f}, {0.6f, -8.47f}, {1, -8.2f}, {1, -8.2f}, {1, -2.7f}, {1, -2.7f}, {0.6f, -2.43f}, {0, -2.35f}});
+    alongTank(
+        Gloss, Color::hex(0xd5d9de),
+        {{0, -8.55f}, {0.6f, -8.47f}, {1, -8.2f}, {1, -8.2f}, {1, -2.7f}, {1, -2.7f}, {0.6f, -2.43f}, {0, -2.35f}});
     for (const float z : {-3.6f, -7.6f})
         alongTank(Paint, kWhite, {{1.012f, z}, {1.012f, z + 0.55f}});
     b.part(Matt).color(kChassis).box({0, 1.4f, -5.45f}, {1.6f, 0.35f, 5.2f});

@@ -9,7 +9,7 @@ namespace rw {
 namespace {
 
 constexpr float kBandStarts[] = {25000, 350000, 500000, 1200000, 2000000}; // m²
-constexpr float kClearOfPlayer = 30; // m
+constexpr float kClearOfPlayer = 30;                                       // m
 constexpr float kGhostSpeed = 4;                                           // m/s
 constexpr float kGhostReach = 10;                                          // m
 constexpr float kSwitchDelay = 2;                                          // s
