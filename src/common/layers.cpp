@@ -22,6 +22,8 @@ constexpr Meeting kMeetings[] = {
     {Checker, {MainCar}},
     {TrafficZone, kTraffic},
     {PlayerZone, {ZoneWatcher}},
+    {Checkpoint, {RaceSensor}},
+    {OpponentZone, {Opponent, MainCar}},
     {Sensor, kTraffic | LayerMask{Default, Prop, Opponent}},
 };
 

@@ -18,13 +18,16 @@ inline constexpr Layer FreeTraffic{17}; ///< Managed traffic outside the road te
 inline constexpr LayerMask kTraffic{AICar, FreeTraffic};
 
 // Triggers
-inline constexpr Layer Checker{16};     ///< Checkers, portals, gifts, finish lines: for the player's vehicle alone.
-inline constexpr Layer TrafficZone{18}; ///< For traffic alone.
-inline constexpr Layer Sensor{19};      ///< Parking sensors: they notice obstacles.
-inline constexpr Layer StopWall{20};    ///< Seen by rays, touched by nothing.
-inline constexpr Layer BusStopWall{21}; ///< Seen by the rays of buses alone.
-inline constexpr Layer PlayerZone{22};  ///< The wide zone around the player in which traffic exists.
-inline constexpr Layer ZoneWatcher{23}; ///< What waits for that zone.
+inline constexpr Layer Checker{16};      ///< Checkers, portals, gifts, finish lines: for the player's vehicle alone.
+inline constexpr Layer TrafficZone{18};  ///< For traffic alone.
+inline constexpr Layer Sensor{19};       ///< Parking sensors: they notice obstacles.
+inline constexpr Layer StopWall{20};     ///< Seen by rays, touched by nothing.
+inline constexpr Layer BusStopWall{21};  ///< Seen by the rays of buses alone.
+inline constexpr Layer PlayerZone{22};   ///< The wide zone around the player in which traffic exists.
+inline constexpr Layer ZoneWatcher{23};  ///< What waits for that zone.
+inline constexpr Layer RaceSensor{27};   ///< The part of a racing car that checkpoints notice.
+inline constexpr Layer Checkpoint{28};   ///< For those sensors alone.
+inline constexpr Layer OpponentZone{29}; ///< An opponent's target, and its feeler for the car ahead.
 
 // Drawing only
 inline constexpr Layer Interior{24}; ///< Seen by the in-car camera alone.

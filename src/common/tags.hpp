@@ -12,11 +12,12 @@ inline constexpr Tag FreeJuhang = "FreeJuhang"; ///< The player's car in free dr
 inline constexpr Tag AI = "AI";                 ///< Traffic, and other players' cars.
 inline constexpr Tag AIStopWall = "AIStopWall"; ///< What traffic stops for at a red light.
 inline constexpr Tag AICarChk = "AICarChk";
+inline constexpr Tag AICarCollider = "AICarCollider"; ///< An opponent on the race track.
 inline constexpr Tag PlayerCar = "PlayerCar";
 inline constexpr Tag Player = "Player";
 inline constexpr Tag chk = "chk";
 inline constexpr Tag Wheel = "Wheel";
-inline constexpr Tag OutStreet = "OutStreet"; ///< A surface of the race track that the lap timer watches.
+inline constexpr Tag OutStreet = "OutStreet"; ///< The racing surface: the lap timer counts wheels that are off it.
 
 // The zones that traffic obeys
 inline constexpr Tag SlowZone = "SlowZone";

@@ -7,6 +7,7 @@
 #include "content/scenes/parking_scene.hpp"
 #include "content/scenes/playground_scene.hpp"
 #include "content/scenes/practice_scene.hpp"
+#include "content/scenes/race_track_scene.hpp"
 #include "content/scenes/shell_scenes.hpp"
 #include "engine/services/localisation.hpp"
 #include "shell/options/stored_options.hpp"
@@ -33,6 +34,7 @@ GameSettings gameSettings() {
         {std::string(scenes::City), buildCityScene, scenes::CityIndex},
         {std::string(scenes::Parking), buildParking},
         {std::string(scenes::Playground), buildPlayground, scenes::PlaygroundIndex},
+        {std::string(scenes::RaceTrack), buildRaceTrack, scenes::RaceTrackIndex},
         {std::string(scenes::Practice), buildPractice},
     };
     return settings;

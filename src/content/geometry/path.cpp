@@ -55,10 +55,15 @@ Path Path::around(Rect area, float cornerRadius, float height) {
 }
 
 Path Path::rounded(const std::vector<Vec3>& corners, float radius, bool closed) {
+    return rounded(corners, std::vector(corners.size(), radius), closed);
+}
+
+Path Path::rounded(const std::vector<Vec3>& corners, std::span<const float> radii, bool closed) {
     std::vector<Vec3> points;
     const std::size_t count = corners.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Vec3 corner = corners[i];
+        const float radius = radii[i];
         const Vec3 in = corner - corners[(i + count - 1) % count], out = corners[(i + 1) % count] - corner;
         const float angle = angleBetween(in, out);
         if (radius <= 0 || angle < 0.5f || (!closed && (i == 0 || i + 1 == count))) {

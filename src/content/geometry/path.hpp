@@ -33,6 +33,8 @@ public:
     static Path around(Rect area, float cornerRadius = 0, float height = 0);
     /// Straight between the corners, each of which is rounded as far as its sides leave room.
     static Path rounded(const std::vector<Vec3>& corners, float radius, bool closed = false);
+    /// The same with a radius for each corner.
+    static Path rounded(const std::vector<Vec3>& corners, std::span<const float> radii, bool closed);
     /// A smooth curve through the points, in pieces of about `step` metres.
     static Path spline(const std::vector<Vec3>& through, bool closed = false, float step = 3);
 

@@ -17,6 +17,16 @@ std::vector<Vec3> pointsOf(const Data& list) {
     return points;
 }
 
+Path lapOf(const Data& bends) {
+    std::vector<Vec3> corners;
+    std::vector<float> radii;
+    for (const Data& bend : bends.items()) {
+        corners.push_back(pointOf(bend["at"]));
+        radii.push_back(bend.get("radius", 0.0f));
+    }
+    return Path::rounded(corners, radii, true);
+}
+
 } // namespace
 
 int PlanItem::indexOf(const Data& word, std::initializer_list<std::string_view> names) {
@@ -32,6 +42,8 @@ Rect PlanItem::rectOf(const Data& corners) {
 }
 
 Spot PlanItem::spot() const {
+    if (!item_.has("at") && item_.has("along"))
+        return spots().at(0);
     return {pointOf(item_["at"]) + shift_, get("yaw", 0.0f)};
 }
 
@@ -39,6 +51,14 @@ std::vector<Spot> PlanItem::spots() const {
     if (item_.has("at"))
         return {spot()};
     std::vector<Spot> spots;
+    if (item_.has("along")) {
+        const Path shape = shapeOf(item_);
+        for (const float along : item_["along"].asList<float>()) {
+            const PathPoint point = shape.at(along);
+            spots.push_back({point.beside(get("offset", 0.0f)) + shift_, point.heading() + get("yaw", 0.0f)});
+        }
+        return spots;
+    }
     for (const PathPoint& point : path().every(item_["every"].as<float>()))
         spots.push_back({point.position, point.heading() + get("yaw", 0.0f)});
     return spots;
@@ -47,6 +67,8 @@ std::vector<Spot> PlanItem::spots() const {
 Path PlanItem::shapeOf(const Data& source) const {
     if (source.has("path"))
         return shapeOf(plan_["paths"][source["path"].as<std::string>()]);
+    if (source.has("bends"))
+        return lapOf(source["bends"]);
     if (source.has("rect"))
         return Path::around(rectOf(source["rect"]), source.get("round", 0.0f));
     if (source.has("spline"))

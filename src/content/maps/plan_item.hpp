@@ -18,7 +18,7 @@ public:
 
     /// From "at" and "yaw".
     Spot spot() const;
-    /// That spot, or one "every" so many metres along the item's path and turned with it.
+    /// That spot, or spots turned with the item's path: "every" so many metres, or at the distances "along" it.
     std::vector<Spot> spots() const;
     /// From "rect", "circle", "arc", "points", "spline" or the plan's "path" of that name, then "slice" and "offset".
     Path path() const;

@@ -87,6 +87,16 @@ void paddock(FenceMeshes& m, const Path& path, Color color) {
     addPosts(m.posts.color(color), path, 4, 0.14f, 1.25f);
 }
 
+void tyres(FenceMeshes& m, const Path& path, Color color) {
+    constexpr Color kRubber = Color::hex(0x2b2d31);
+    constexpr int kRun = 3;
+    for (int index = 0; const PathPoint& point : path.every(1.05f)) {
+        const auto placed = m.body.at(point.position, point.heading());
+        m.body.color(index++ / kRun % 2 ? hue::White : color).lathe({{0.56f, 0.36f}, {0.56f, 0.74f}}, 6);
+        m.body.color(kRubber).lathe({{0.52f, 0}, {0.52f, 1.1f}}, 6).disc({0, 1.1f, 0}, kUp, 0.52f, 6);
+    }
+}
+
 void bunting(Scenery& scenery, const Path& path, Color mastColor) {
     constexpr float kHeight = 7.5f, kSag = 1.3f, kPennant = 0.9f;
     constexpr Color kColors[] = {hue::Red, hue::Yellow, Color::hex(0x25b2a4), hue::White, hue::Blue, hue::Orange};
@@ -116,9 +126,13 @@ struct Style {
 
 /// In the order of Fence.
 constexpr Style kStyles[] = {
-    {guardRail, Color::hex(0xcfd6dc), 0.25f, 0.9f}, {barrier, hue::Red, 0.5f, 0.95f},
-    {railing, hue::Graphite, 0.15f, 1.1f},          {wall, hue::Concrete, 0.35f, 1.1f},
-    {hedge, Color::hex(0x4f8f3e), 1, 1.2f},         {paddock, hue::White, 0.2f, 1.2f},
+    {guardRail, Color::hex(0xcfd6dc), 0.25f, 0.9f},
+    {barrier, hue::Red, 0.5f, 0.95f},
+    {railing, hue::Graphite, 0.15f, 1.1f},
+    {wall, hue::Concrete, 0.35f, 1.1f},
+    {hedge, Color::hex(0x4f8f3e), 1, 1.2f},
+    {paddock, hue::White, 0.2f, 1.2f},
+    {tyres, hue::Red, 1, 1.2f},
 };
 
 } // namespace

@@ -135,6 +135,9 @@ const Entry kFurniture[] = {
     {"parasol", parasol, Role::Detail, {1, 2, 1}},
     {"container", container, Role::Structure, {6.1f, 2.6f, 2.44f}},
     {"grandstand", modelGrandstand, Role::Structure, {24, 5, 9}},
+    {"fullGrandstand", modelFullGrandstand, Role::Structure, {24, 5, 9}},
+    {"crowd", modelCrowd, Role::Structure, {17, 1.8f, 3.3f}},
+    {"podium", modelPodium, Role::Structure, {8, 4, 2.4f}},
     {"balloon", modelBalloon, Role::Backdrop, {}},
     {"ferrisWheel", modelFerrisWheel, Role::Structure, {26, 2, 12}},
 };

@@ -6,6 +6,10 @@
 namespace rw::content {
 
 void modelGrandstand(MeshBuilder& mesh, Color seats);
+void modelFullGrandstand(MeshBuilder& mesh, Color seats);
+/// Spectators on their feet, 16 m wide, many of them in the colour.
+void modelCrowd(MeshBuilder& mesh, Color team);
+void modelPodium(MeshBuilder& mesh, Color backdrop);
 void modelBalloon(MeshBuilder& mesh, Color stripes);
 void modelFerrisWheel(MeshBuilder& mesh, Color rim);
 

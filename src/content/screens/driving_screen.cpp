@@ -71,7 +71,7 @@ void addViewButtons(DrivingScreen& screen) {
     setPictures(screen.fold, screen.fold.off, screen.fold.off.tinted(kMutedText.withAlpha(0.5f)));
     screen.fold.image->sprite = screen.fold.on;
     // Outside the faded part: the player must be able to find the way back.
-    screen.hideInterface = addSwitch(*screen.canvas, "hidenUi", topRowPlace(1), "eye", Key::Tab);
+    screen.hideInterface = addSwitch(*screen.canvas, "hidenUi", topRowPlace(1), "eye", Key::X);
     screen.hideInterface.on = Sprite::icon("eye_off").tinted(kMutedText);
 
     screen.getOut = addButton(hud, "PersonChk", Placement::at(ui::kBottomLeft, {kMargin, 346}, {152, 52}),

@@ -1,4 +1,5 @@
 #include "engine/core/log.hpp"
+#include "playtest/pilots/racer.hpp"
 #include "playtest/pilots/ready.hpp"
 
 namespace rw::playtest {
@@ -13,6 +14,7 @@ std::unique_ptr<Pilot> make() {
 
 std::unique_ptr<Pilot> makePilot(std::string_view name) {
     static const std::map<std::string_view, std::unique_ptr<Pilot> (*)()> roster = {
+        {"race", make<Racer>},
         {"ready", make<ReadyPilot>},
     };
     const auto found = roster.find(name);

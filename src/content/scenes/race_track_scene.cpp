@@ -1,0 +1,220 @@
+#include "content/scenes/race_track_scene.hpp"
+
+#include "common/layers.hpp"
+#include "content/maps/map_plan.hpp"
+#include "content/race/circuit.hpp"
+#include "content/race/opponents.hpp"
+#include "content/rig/chase_view.hpp"
+#include "content/rig/player_rig.hpp"
+#include "content/screens/race_screens.hpp"
+#include "content/sounds/sounds.hpp"
+#include "engine/render/camera.hpp"
+#include "multiplayer/track/grid_start.hpp"
+#include "multiplayer/track/lap_time_js.hpp"
+#include "multiplayer/track/race_clock.hpp"
+#include "multiplayer/track/race_setup.hpp"
+#include "multiplayer/track/standings.hpp"
+#include "multiplayer/track/time_script.hpp"
+
+namespace rw::content {
+namespace {
+
+constexpr std::string_view kPlan = "maps/race_track.json";
+constexpr float kCheckpointSpacing = 40; // m
+constexpr float kSight = 300;            // m, as for the rig's cameras here
+
+/// The scripts that still need the rig, which is made only when the scene wakes.
+struct Race {
+    Ref<TimeScript> time;
+    Ref<Continue> flow;
+    Ref<StartRelease> release;
+    Ref<RaceFinish> finish;
+    Ref<ui::Button> play;
+    std::vector<Ref<ui::Button>> homeButtons;
+    std::vector<Ref<TracksideCamera>> cameras;
+    std::vector<Pose> grid;
+    Pose winnersPlace;
+};
+
+Object& addHidden(Scene& scene, std::string name) {
+    Object& object = scene.addObject(std::move(name));
+    object.hide();
+    return object;
+}
+
+Object& addTracksideCamera(Scene& scene, Race& race, std::string name, Vec3 offset, Vec3 aim) {
+    Object& object = scene.addObject(std::move(name));
+    Camera& camera = addViewCamera(object, 45);
+    camera.depth = 1;
+    camera.farClip = kSight;
+    TracksideCamera& script = *race.cameras.emplace_back(object.add<TracksideCamera>());
+    script.offset = offset;
+    script.aim = aim;
+    return object;
+}
+
+void addPause(Scene& scene, Race& race) {
+    Object& keeper = scene.addObject("TimeManager");
+    keeper.add<TimeScaleOne>();
+    race.time = keeper.add<TimeScript>();
+    Object& note = addCanvas(scene, "PauseNote", theme::Depth::Message);
+    note.hide();
+    addLabel(note, "FastForward", Placement::at(ui::kBottom, {0, 8}, {700, 28}), "race.fastForward",
+             {.size = theme::kSmallText, .color = theme::kMutedText})
+        .plate = theme::kDialog;
+    race.time->PauseMenu = note;
+}
+
+void bind(CountSelector& selector, const CountRow& row) {
+    selector.text = row.count;
+    selector.plus = row.plus->object();
+    selector.minus = row.minus->object();
+    row.plus->onClick.subscribe(selector, &CountSelector::Up);
+    row.minus->onClick.subscribe(selector, &CountSelector::Down);
+}
+
+void addSetup(Scene& scene, Race& race, Object& cards, const RaceReadouts& readouts) {
+    const RaceSetupPanel panel = addRaceSetupPanel(cards, scene.game().prefs().getInt(pref::RacingChk) == 1);
+    bind(panel.root->add<LapSelector>(), panel.laps);
+    bind(panel.root->add<BotSelector>(), panel.opponents);
+    race.play = panel.play;
+    race.homeButtons.push_back(panel.home);
+
+    Continue& flow = *(race.flow = scene.addObject("Continue").add<Continue>());
+    panel.play->onClick.subscribe(flow, &Continue::Play);
+    flow.LapsBotsPanel = panel.root;
+    flow.FinishCamera = addTracksideCamera(scene, race, "FinishCamera", {3.2f, 2.3f, -8.5f}, {-7, 1.2f, 12});
+    (flow.RaceUI = readouts.root)->hide();
+    (flow.LapsSelected = addHidden(scene, "LapsSelected"))->add<LapsSelectedManager>().LapRequirement = readouts.laps;
+    (flow.BotsSelected = addHidden(scene, "BotsSelected"))->add<BotsSelectedManager>();
+}
+
+void addStart(Scene& scene, Race& race, const RaceReadouts& readouts, const StartLights& lights) {
+    Object& object = *(race.flow->Countdown = addHidden(scene, "Countdown"));
+    auto& countdown = object.add<Countdown>();
+    countdown.CountDown = addCountdown(*readouts.root);
+    countdown.GetReady = addSound(object, Sound::CountdownBeep);
+    countdown.GoAudio = addSound(object, Sound::CountdownGo);
+    countdown.onCount.subscribe(countdown, [lights](int count) { lights.show(count); });
+    race.release = (countdown.CarControls = addHidden(scene, "CarControls"))->add<StartRelease>();
+
+    auto& clock = (countdown.LapTimer = addHidden(scene, "LapTimer"))->add<LapTimeManager>();
+    clock.MinuteBox = readouts.minutes;
+    clock.SecondBox = readouts.seconds;
+    clock.MilliBox = readouts.tenths;
+}
+
+void addStandings(Scene& scene, Race& race, const Circuit& circuit, const RaceReadouts& readouts) {
+    Object& checkpoints = *(race.flow->Checkpoints = addHidden(scene, "Checkpoints"));
+    const int count = int(circuit.centre.length() / kCheckpointSpacing);
+    for (int i = 0; i < count; ++i)
+        addCheckpoint(checkpoints, i + 1, circuit.gateAt(circuit.centre.length() * float(i) / float(count)))
+            .add<Checkpoint>();
+
+    auto& manager = checkpoints.add<ChkManager>();
+    manager.PositionDisplay = readouts.place;
+    manager.LapCounter = readouts.lap;
+    // It is armed by the crossing that it is to notice, so it reaches on to wherever the car has got by then.
+    Gate line = circuit.gateAt(0);
+    line.depth = kCheckpointSpacing;
+    (manager.RaceFinishTrigger = addGate(checkpoints, "RaceFinishTrigger", line, layer::Checker))->hide();
+    race.finish = manager.RaceFinishTrigger->add<RaceFinish>();
+    race.finish->Panel2 = readouts.root;
+}
+
+void addResults(Scene& scene, Race& race, Object& cards) {
+    RaceFinish& finish = *race.finish;
+    (finish.FinishCam = addTracksideCamera(scene, race, "FinishCam", {-4.6f, 0.9f, 7.4f}, {1.7f, 0.7f, 0.6f}))->hide();
+    for (const bool won : {true, false}) {
+        const ResultPanel panel = addResultPanel(cards, won);
+        (won ? finish.FinishPanelWin : finish.FinishPanelLose) = panel.root;
+        panel.restart->onClick.subscribe(*race.flow, &Continue::Restart);
+        race.homeButtons.push_back(panel.home);
+        finish.onFinish.subscribe(finish,
+                                  [&scene, text = panel.place](int place) { text->setText(placeText(scene, place)); });
+    }
+    addSound(*finish.FinishPanelWin, Sound::Pass).playOnEnable = true;
+}
+
+/// It starts with the read-outs, at Play.
+void addLapTimer(Scene& scene, Race& race, const Circuit& circuit, const RaceReadouts& readouts) {
+    const LapTimerPanel panel = addLapTimerPanel(*readouts.root);
+    auto& timer = readouts.root->add<LapTimeJs>();
+    timer.TimeCanvas = panel.root;
+    timer.timertext = panel.lap;
+    timer.Besttimertext = panel.best;
+    timer.Ptimertext = panel.penalty;
+    timer.Counttimertext = panel.countdown;
+
+    // The wheels look for their toggles by name when the car is built, long before the panel shows.
+    Object& toggles = scene.addObject("WheelToggles");
+    for (std::size_t i = 0; i < timer.Togg.size(); ++i) {
+        timer.Togg[i] = toggles.addChild(format("Toggle{}", i + 1)).add<ui::Toggle>();
+        timer.Togg[i]->onMark = panel.wheelsOff[i];
+    }
+    for (int i = 0; i < LapTimeJs::kSegments; ++i) {
+        const Gate gate = circuit.gateAt(circuit.centre.length() * float(i) / LapTimeJs::kSegments);
+        auto& segment =
+            addGate(*race.flow->Checkpoints, format("TrackSetp{}", i + 1), gate, layer::Checker).add<TrackSetp>();
+        segment.imt = timer;
+        segment.TrackSetpNum = i + 1;
+    }
+}
+
+void enterRig(const Rig& rig, const Race& race) {
+    GearSwich& cockpit = *rig.cockpit;
+    const bool rides = isMotorbike(rigIdentity(*rig.root).slot) && cockpit.BikePack;
+    Object& vehicle = (rides ? cockpit.BikePack : cockpit.CarPack)->getInTree<Body>(Search::All)->object();
+    addCheckpointSensor(vehicle).add<ChkTrigger>();
+
+    auto& start = rig.root->add<GridStart>(cockpit);
+    race.release->player = start;
+    race.play->onClick.subscribe(
+        start, [&start, grid = race.grid] { start.holdAt(grid.at(start.scene().shared<RaceChoice>().nBots)); });
+    // The others race on, so the winner is taken out of their way.
+    race.finish->onFinish.subscribe(start, [&start, podium = race.winnersPlace](int place) {
+        if (place == 1)
+            start.holdAt(podium);
+    });
+    race.finish->ViewModes = cockpit.CarCamera;
+    race.finish->PauseButton = rig.screen.pause->object();
+    race.finish->Panel1 = cockpit.CanvasCar;
+
+    cockpit.onPause.subscribe(*race.time, [time = race.time] { time->follow(true); });
+    cockpit.onResume.subscribe(*race.time, [time = race.time] { time->follow(false); });
+    for (const Ref<ui::Button>& home : race.homeButtons)
+        home->onClick.subscribe(cockpit, &GearSwich::homebtn);
+    for (const Ref<TracksideCamera>& camera : race.cameras)
+        camera->cockpit = cockpit;
+}
+
+} // namespace
+
+SceneBuild buildRaceTrack(Scene& scene) {
+    const Data plan = Data::load(kPlan);
+    const Circuit circuit(plan);
+    Scenery scenery(scene);
+    buildCircuit(scenery, circuit, plan);
+    const StartLights lights = addStartGantry(scenery, circuit);
+    const MapSpots spots = layOutMap(scenery, kPlan);
+    scenery.finish();
+    co_yield 0.6f;
+    addOpponents(scene, plan["opponents"], circuit.line, circuit.grid);
+    co_yield 0.9f;
+
+    Race race{.grid = circuit.grid, .winnersPlace = spots.pose("winner")};
+    const RaceReadouts readouts = addRaceReadouts(addCanvas(scene, "RaceCanvas"));
+    Object& cards = addCanvas(scene, "RaceCards");
+    cards.get<ui::Canvas>()->sortOrder = int(theme::Depth::Menu) - 1; // The pause menu opens over them.
+    addPause(scene, race);
+    addSetup(scene, race, cards, readouts);
+    addStart(scene, race, readouts, lights);
+    addStandings(scene, race, circuit, readouts);
+    addResults(scene, race, cards);
+    addLapTimer(scene, race, circuit, readouts);
+    addPlayerRig(scene, {.start = circuit.grid.back(), .tag = tag::Player, .extend = [race](const Rig& rig) {
+                             enterRig(rig, race);
+                         }});
+}
+
+} // namespace rw::content

@@ -1,0 +1,143 @@
+#include "playtest/pilots/racer.hpp"
+
+#include "common/layers.hpp"
+#include "engine/physics/body.hpp"
+#include "multiplayer/track/standings.hpp"
+
+namespace rw::playtest {
+namespace {
+
+using content::Path;
+
+constexpr float kCarWidth = 2.5f, kCarLength = 6; // m, with a margin
+constexpr float kSight = 60;                      // m
+constexpr float kLaneChangeRate = 3;              // m/s
+constexpr float kStuckSpeed = 0.5f;               // m/s
+constexpr float kPatience = 3;                    // s
+constexpr float kHardBraking = 2.5f;              // m/s too fast, from which the brake is held and not pumped
+
+std::vector<Vec3> placesOf(const Scene& scene, std::string_view prefix) {
+    std::vector<Vec3> places;
+    while (true) {
+        const auto found = scene.findAll(format("{}{}", prefix, places.size() + 1), Search::All);
+        if (found.empty())
+            return places;
+        places.push_back(found.front()->position());
+    }
+}
+
+} // namespace
+
+Play Racer::play() {
+    co_await getReady();
+    if (driver().control("Play"))
+        co_await tap("Play");
+    co_await driveLaps();
+}
+
+bool Racer::finished() {
+    const Standings* standings = driver().scene().findShared<Standings>();
+    return standings && standings->finished;
+}
+
+Path Racer::findLine() {
+    for (const std::string_view prefix : {kWaypointName, kCheckpointName})
+        if (const std::vector<Vec3> places = placesOf(driver().scene(), prefix); places.size() > 2)
+            return Path::spline(places, true);
+    throw std::runtime_error("there is no course");
+}
+
+Play Racer::driveLaps() {
+    const Path line = findLine();
+    const content::SpeedProfile speeds(line, style_.pace);
+    others_ = driver().scene().findComponents<Body>();
+    std::erase_if(others_, [](const Ref<Body>& body) { return body->object().layer() != layer::Opponent; });
+
+    float along = line.nearest(position()), standing = 0;
+    lane_ = dot(position() - line.at(along).position, line.at(along).right);
+    while (!finished()) {
+        // Only the stretch just here is searched, since a course may cross itself.
+        const float moved = line.slice(along - kSight, along + kSight).nearest(position()) - kSight;
+        along = wrap(along + moved, line.length());
+        if (distance(position(), line.at(along).position) > kSight)
+            along = line.nearest(position());
+
+        const float dt = driver().game().clock().deltaTime(), speed = car().rb->speed();
+        const float aside = dot(position() - line.at(along).position, line.at(along).right);
+        const std::vector<Rival> rivals = rivalsNear(line, along);
+        const float clear = speeds.at(along + 0.15f * speed);
+        const bool held = car().rb->settings().lockPosition.x;
+        if (!held)
+            lane_ = moveTowards(lane_, chooseLane(rivals, aside, std::min(clear, speed + 5)), kLaneChangeRate * dt);
+        steerTowards(line.at(along + 7 + 0.3f * speed).beside(lane_));
+
+        const float wanted = std::min(clear, safeSpeed(rivals, aside));
+        if (speed > wanted + kHardBraking)
+            setFoot(Foot::Brake);
+        else
+            holdSpeed(wanted * kSpeedUnitsPerMps);
+
+        standing = speed < kStuckSpeed && !held ? standing + dt : 0;
+        if (standing > kPatience) {
+            co_await backOut();
+            standing = 0;
+        }
+        co_await nextFrame();
+    }
+}
+
+std::vector<Racer::Rival> Racer::rivalsNear(const Path& line, float along) {
+    const Path stretch = line.slice(along - 2 * kCarLength, along + kSight);
+    std::vector<Rival> rivals;
+    for (const Ref<Body>& other : others_) {
+        if (!other || !other->running() || distance(other->object().position(), position()) > kSight)
+            continue;
+        const float at = stretch.nearest(other->object().position());
+        const content::PathPoint point = stretch.at(at);
+        rivals.push_back({at - 2 * kCarLength, dot(other->object().position() - point.position, point.right),
+                          std::max(0.0f, dot(other->velocity(), point.forward))});
+    }
+    return rivals;
+}
+
+float Racer::safeSpeed(std::span<const Rival> rivals, float aside) const {
+    constexpr float kCrawl = 2; // m/s; a car must roll to steer round another
+    float speed = kInfinity;
+    for (const Rival& rival : rivals)
+        if (rival.ahead > kCarLength / 2 && std::abs(rival.aside - aside) < kCarWidth) {
+            const float room = 2 * style_.pace.braking * (rival.ahead - kCarLength - 2);
+            speed = std::min(speed, std::sqrt(std::max(rival.speed * rival.speed + room, kCrawl * kCrawl)));
+        }
+    return speed;
+}
+
+float Racer::chooseLane(std::span<const Rival> rivals, float aside, float speed) const {
+    const auto cost = [&](float lane) {
+        float sum = 0.2f * std::abs(lane) + 0.15f * std::abs(lane - lane_);
+        for (const Rival& rival : rivals) {
+            const float crowding = std::max(0.0f, kCarWidth + 0.4f - std::abs(rival.aside - lane));
+            const bool alongside = std::abs(rival.ahead) < kCarLength;
+            const bool inTheWay = rival.ahead > 0 && rival.ahead < 2 * kCarLength + 2.5f * (speed - rival.speed);
+            if (alongside && (rival.aside - aside) * (rival.aside - lane) < 0)
+                sum += 20;
+            else if (alongside || inTheWay)
+                sum += crowding * (alongside ? 4 : 1.5f);
+        }
+        return sum;
+    };
+    float best = 0;
+    for (const float share : {-1.0f, -0.5f, 0.5f, 1.0f})
+        if (cost(share * style_.passingRoom) < cost(best))
+            best = share * style_.passingRoom;
+    return best;
+}
+
+Play Racer::backOut() {
+    letGoOfWheel();
+    co_await select(Lever::R);
+    setFoot(Foot::Accelerator);
+    co_await wait(2.5f);
+    co_await select(Lever::D);
+}
+
+} // namespace rw::playtest
