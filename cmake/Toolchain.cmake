@@ -13,7 +13,7 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY FMT_SHARED)
 find_program(CCACHE ccache)
 if(CCACHE)
     # Paths relative to the checkout let several checkouts share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 

@@ -81,6 +81,8 @@ public:
     std::shared_ptr<const SceneLoad> loadSceneAsync(std::string_view name);
     /// Changes the scene here and now. Not for scripts, whose scene it would destroy under them.
     void enterScene(std::string_view name);
+    /// Another scene takes over after this frame.
+    bool changingScene() const { return nextScene_ != nullptr; }
     /// Counts the scenes entered, reloads included.
     int sceneSerial() const { return sceneSerial_; }
     /// A built copy of a scene that is never woken, for tools to look into.
