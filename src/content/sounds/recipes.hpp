@@ -42,6 +42,8 @@ void backfire(Signal& out, Random& random);
 void nitro(Signal& out, Random& random);
 void sirenWail(Signal& out, Random& random);
 void sirenYelp(Signal& out, Random& random);
+void sirenTwoTone(Signal& out, Random& random);
+void sirenWarble(Signal& out, Random& random);
 
 // Chimes
 /// Rings notes, given in semitones from concert A, one every `interval` seconds.

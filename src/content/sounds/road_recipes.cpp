@@ -133,4 +133,12 @@ void sirenYelp(Signal& out, Random&) {
     siren(out, wobble(1080, 400, 3 / out.seconds()));
 }
 
+void sirenTwoTone(Signal& out, Random&) {
+    siren(out, [half = out.seconds() / 2](float time) { return time < half ? 930.0f : 700.0f; });
+}
+
+void sirenWarble(Signal& out, Random&) {
+    siren(out, wobble(1050, 300, 10 / out.seconds()));
+}
+
 } // namespace rw::content::recipe

@@ -50,6 +50,8 @@ constexpr std::array<Row, std::size_t(Count)> kRows{{
     {SirenWail, recipe::sirenWail, 4, 0.2f, kLoop},
     {SirenYelp, recipe::sirenYelp, 1, 0.2f, kLoop},
 
+    {SirenTwoTone, recipe::sirenTwoTone, 1.2f, 0.2f, kLoop},
+    {SirenWarble, recipe::sirenWarble, 1, 0.2f, kLoop},
     {DoorOpen, recipe::doorOpen, 0.55f, 0.14f},
     {DoorClose, recipe::doorClose, 0.45f, 0.28f},
     {WindowDown, recipe::windowDown, 2.6f, 0.08f},

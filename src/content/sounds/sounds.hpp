@@ -36,8 +36,10 @@ enum class Sound {
     Glass,
     Backfire,
     Nitro,
-    SirenWail, ///< Loop
-    SirenYelp, ///< Loop
+    SirenWail,    ///< Loop
+    SirenYelp,    ///< Loop
+    SirenTwoTone, ///< Loop
+    SirenWarble,  ///< Loop
 
     // Body and service
     DoorOpen,

@@ -64,6 +64,9 @@ enum class Key {
     LeftCtrl,
     Comma,
     Period,
+    RightShift,
+    PageUp,
+    PageDown,
     Count
 };
 
