@@ -77,7 +77,7 @@ std::unique_ptr<Transport> Transport::listen(const Address& address, std::size_t
 std::unique_ptr<Transport> Transport::connect(const Address& address, std::uint32_t version) {
     const ENetAddress server = resolve(address);
     auto host = std::make_unique<Host>(nullptr, 1, kMaxNoticeBytes);
-    configure(enet_host_connect(host->enet, &server, kChannels, version));
+    enet_host_connect(host->enet, &server, kChannels, version);
     return std::unique_ptr<Transport>(new Transport(std::move(host)));
 }
 
