@@ -1,8 +1,10 @@
 #include "content/city/city.hpp"
 
 #include "content/maps/plan_item.hpp"
+#include "content/props/parked_cars.hpp"
 #include "content/roads/junction_signals.hpp"
 #include "content/roads/streets.hpp"
+#include "content/roads/townscape.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/lighting.hpp"
 #include "world/regions/city_on_off_chk.hpp"
@@ -10,9 +12,28 @@
 namespace rw::content {
 namespace {
 
-constexpr std::string_view kRoadPlan = "maps/city.json";
-constexpr ScenerySettings kCityScenery{
-    .builtCell = 125, .plantingCell = 62.5f, .paintDistance = 130, .detailDistance = 70, .plantingDistance = 220};
+constexpr std::string_view kRoadPlan = "maps/city.json", kBlockPlan = "maps/city_blocks.json";
+constexpr float kMirrorSight = 90; // m
+constexpr ScenerySettings kCityScenery{.builtCell = 125,
+                                       .groundCell = 250,
+                                       .plantingCell = 62.5f,
+                                       .paintDistance = 110,
+                                       .detailDistance = 45,
+                                       .plantingDistance = 170,
+                                       .parkedCarDistance = 70};
+
+/// Most of what lies far off is behind buildings, and would only cost draws.
+void limitSight(Scenery& scenery, std::initializer_list<std::pair<Surface, float>> distances) {
+    for (const auto& [surface, metres] : distances)
+        scenery.materials()[surface]->drawDistance = metres;
+}
+
+/// A high sun, or the streets would lie in the shade of their own buildings.
+void setDaylight(Environment& air) {
+    air.toSun = {-0.4f, 0.84f, -0.36f};
+    air.sunIntensity = 0.86f;
+    air.ambientIntensity = 1.22f;
+}
 
 TestCentre testCentreOf(const Data& plan, float ground) {
     const Data yard = plan["testCentre"];
@@ -23,6 +44,27 @@ TestCentre testCentreOf(const Data& plan, float ground) {
     };
     const auto start = yard["start"].as<Vec3>();
     return {{{start.x, ground, start.y}, start.z}, pathOf("wayOut"), pathOf("wayIn"), {laneOf(0), laneOf(1)}};
+}
+
+void buildTownscape(Object& root, const RoadNetwork& roads, const std::vector<Scenery::Covered>& paved) {
+    const Data plan = Data::load(kBlockPlan);
+    const std::vector<District> districts = readDistricts(plan);
+    Scenery scenery(root, kCityScenery);
+    scenery.cover(paved);
+    limitSight(scenery, {{surface::Glow, 30},
+                         {surface::Gloss, 30},
+                         {surface::Lettering, 70},
+                         {surface::Marking, 70},
+                         {surface::Paving, 70},
+                         {surface::Asphalt, 70},
+                         {surface::ShopFront, 190},
+                         {surface::Grass, 90}});
+    MapSpots spots(kBlockPlan);
+    layOutItems(scenery, plan, "items", spots);
+    parkCars(scenery, spots.all("takenBay"));
+    buildBlocks(scenery, roads, districts);
+    furnishStreets(scenery, roads, districts);
+    scenery.finish();
 }
 
 } // namespace
@@ -37,7 +79,7 @@ RigSettings City::rigSettings() const {
     rig.extend = [](const Rig& built) {
         const float sight = built.root->scene().shared<Environment>().fogEnd;
         for (const Ref<Camera>& camera : built.root->getAllInTree<Camera>(Search::All))
-            camera->farClip = std::min(camera->farClip, sight);
+            camera->farClip = std::min(camera->farClip, camera->target ? kMirrorSight : sight);
     };
     return rig;
 }
@@ -51,17 +93,30 @@ City buildCity(Scene& scene) {
               .groundHeight = ground,
               .testCentre = testCentreOf(plan, ground)};
 
-    const auto streets = std::make_shared<Scenery>(city.fixed->addChild("Streets", kUp * ground), kCityScenery);
-    addRoads(*streets, *atZero);
-    addSignals(*streets, *roads, city.fixed->addChild("Signals"));
-    layOutItems(*streets, plan, "items", city.spots);
+    Scenery streets(city.fixed->addChild("Streets", kUp * ground), kCityScenery);
+    limitSight(streets, {{surface::Stain, 30},
+                         {surface::Lettering, 80},
+                         {surface::Marking, 110},
+                         {surface::Paving, 170},
+                         {surface::Plain, 170}});
+    addRoads(streets, *atZero);
+    addSignals(streets, *roads, city.fixed->addChild("Signals"));
+    layOutItems(streets, plan, "items", city.spots);
     city.spots.move(kUp * ground);
-    streets->finish();
+    streets.finish();
 
     Scenery land(scene.addObject("Land", kUp * ground), kCityScenery);
-    land.coverLike(*streets);
+    limitSight(land, {{surface::Plain, 200}});
+    land.cover(streets.covered());
     city.site = layOutLandscape(land, plan);
     land.finish();
+    setDaylight(scene.shared<Environment>());
+
+    city.districts = readDistricts(Data::load(kBlockPlan));
+    scene.defineTemplate(std::string(CityOnOff_Chk::kResource), [=, paved = streets.covered()](Object& root) {
+        buildTownscape(root.addChild("Townscape", kUp * ground), *atZero, paved);
+    });
+    scene.addObject("CityOnOff_Chk").add<CityOnOff_Chk>();
     return city;
 }
 

@@ -3,6 +3,7 @@
 
 #include "content/maps/map_plan.hpp"
 #include "content/rig/player_rig.hpp"
+#include "content/roads/district.hpp"
 #include "content/roads/road_network.hpp"
 
 namespace rw::content {
@@ -18,13 +19,6 @@ struct TestCentre {
     /// Side by side: lane 3 for manual cars and lane 4 for automatic ones. Each ends in the middle of its box.
     std::array<Path, 2> endLanes;
     Vec2 endBoxSize{4.4f, 14}; ///< m across and along
-};
-
-/// A part of the city with a look of its own.
-struct District {
-    std::string term; ///< Its name.
-    Rect area;        ///< Its y is z.
-    Color color;      ///< For maps.
 };
 
 /// What a scene's builder needs of the city. All of it is in world space.

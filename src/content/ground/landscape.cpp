@@ -6,7 +6,7 @@
 namespace rw::content {
 namespace {
 
-constexpr float kLawnStep = 14;      // m
+constexpr float kFirstStep = 14;     // m of the grid beyond the site
 constexpr float kLawnDepth = 0.02f;  // m below the paving
 constexpr float kReach = 460;        // m of land beyond the site
 constexpr float kWoodsReach = 270;   // m
@@ -26,19 +26,20 @@ float woodedness(const Landscape& land, Vec2 point) {
 }
 
 /// Grid lines along one axis: even on the site, and ever further apart beyond it.
-std::vector<float> gridLines(float from, float to) {
+std::vector<float> gridLines(float from, float to, float lawnStep) {
     std::vector<float> lines;
-    const int cells = int(std::ceil((to - from) / kLawnStep));
+    const int cells = int(std::ceil((to - from) / lawnStep));
     for (int i = 0; i <= cells; ++i)
         lines.push_back(lerp(from, to, float(i) / float(cells)));
-    for (float step = kLawnStep, out = step; out < kReach; step *= 1.14f, out += step)
+    for (float step = kFirstStep, out = step; out < kReach; step *= 1.14f, out += step)
         lines.insert(lines.end(), {from - out, to + out});
     std::ranges::sort(lines);
     return lines;
 }
 
 void addTerrain(Scenery& scenery, const Landscape& land) {
-    const auto xs = gridLines(land.site.x, land.site.max().x), zs = gridLines(land.site.y, land.site.max().y);
+    const auto xs = gridLines(land.site.x, land.site.max().x, land.lawnStep),
+               zs = gridLines(land.site.y, land.site.max().y, land.lawnStep);
     MeshBuilder mesh;
     mesh.part(surface::Grass);
     for (const float z : zs)
@@ -118,7 +119,7 @@ void addSiteColliders(Scenery& scenery, const Rect& site) {
 float Landscape::heightAt(Vec2 point) const {
     const float out = distanceOutside(site, point);
     const float hills = smoothStep(30, 300, out) * (0.15f + smoothStep(0.25f, 0.8f, noiseAt(point, 260)));
-    const float knolls = smoothStep(kLawnStep, 90, out) * 0.22f * noiseAt(point, 85);
+    const float knolls = smoothStep(kFirstStep, 90, out) * 0.22f * noiseAt(point, 85);
     const float valley =
         skyline ? smoothStep(skyline->radius, 3 * skyline->radius, distance(point, skyline->centre)) : 1;
     return hillHeight * (hills + knolls) * lerp(0.15f, 1.0f, valley);

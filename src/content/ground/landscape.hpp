@@ -17,6 +17,7 @@ struct Landscape {
     float hillHeight = 60; ///< m
     float woods = 0.5f;    ///< Share of the hills under trees.
     std::optional<Skyline> skyline;
+    float lawnStep = 14; ///< m between the vertices of the level grass
 
     /// 0 on the site.
     float heightAt(Vec2 point) const;

@@ -35,12 +35,19 @@ void addLamp(Object& post, Vec3 position) {
 
 } // namespace
 
+Outline Spot::outlineOf(Rect local) const {
+    Outline corners = Path::around(local).outline();
+    for (Vec2& corner : corners)
+        corner = inPlan(toWorld(onGround(corner)));
+    return corners;
+}
+
 Scenery::Scenery(Scene& scene, bool night) : Scenery(scene.addObject("Map"), {.night = night}) {}
 
 Scenery::Scenery(Object& root, const ScenerySettings& settings)
     : scene_(root.scene()), settings_(settings), materials_(makeSurfaceMaterials(settings.night)),
-      built_(root.addChild("Scenery")), planting_(root.addChild("Planting")), backdrop_(root.addChild("Backdrop")),
-      obstacles_(root.addChild("Obstacles")) {}
+      ground_(root.addChild("Ground")), built_(root.addChild("Scenery")), planting_(root.addChild("Planting")),
+      backdrop_(root.addChild("Backdrop")), obstacles_(root.addChild("Obstacles")) {}
 
 void Scenery::add(const MeshBuilder& mesh, Role role, const Spot& spot) {
     if (!mesh.empty())
@@ -48,7 +55,10 @@ void Scenery::add(const MeshBuilder& mesh, Role role, const Spot& spot) {
 }
 
 void Scenery::place(const Prop& prop, const Spot& spot, float scale) {
-    Object& root = prop.role == Role::Planting ? planting_ : prop.role == Role::Backdrop ? backdrop_ : built_;
+    Object& root = prop.role == Role::Planting   ? planting_
+                   : prop.role == Role::Backdrop ? backdrop_
+                   : prop.role == Role::Ground   ? ground_
+                                                 : built_;
     Object& holder = root.addChild("Piece", spot.position, spot.pose().rotation);
     holder.setLocalScale(Vec3(scale));
     auto& renderer = holder.add<MeshRenderer>(prop.mesh, materials_);
@@ -114,6 +124,7 @@ void Scenery::finish() {
     lettering_.applyTo(*materials_[surface::Lettering]);
     if (!solid_.empty())
         obstacles_.addChild("Ground").add<MeshCollider>(solid_.share());
+    mergeStatic(ground_, settings_.groundCell);
     mergeStatic(built_, settings_.builtCell);
     mergeStatic(planting_, settings_.plantingCell > 0 ? settings_.plantingCell : plantingCell(planting_));
     mergeStatic(backdrop_, kBackdropCell);

@@ -27,6 +27,8 @@ struct Spot {
     Pose pose() const { return {position, euler(0, yaw, 0)}; }
     Vec3 toWorld(Vec3 local) const { return position + euler(0, yaw, 0) * local; }
     Spot moved(Vec3 local, float turn = 0) const { return {toWorld(local), yaw + turn}; }
+    /// The corners, on the map, of a rectangle of ground in its space.
+    Outline outlineOf(Rect local) const;
 };
 
 /// A model that is made once and stands in many places. Its parts are Surfaces.
@@ -43,22 +45,32 @@ struct ScenerySettings {
     bool night = false;
     /// m; the side of the cells that are merged. Smaller cells are culled better and cost more draws.
     float builtCell = 110;
-    float plantingCell = 0;             ///< m; 0 suits it to the size of the map
-    float paintDistance = 240;          ///< m
-    float detailDistance = 130;         ///< m
-    float plantingDistance = kInfinity; ///< m
+    float groundCell = 110;              ///< m; ground has few triangles, so its cells may be larger
+    float plantingCell = 0;              ///< m; 0 suits it to the size of the map
+    float paintDistance = 240;           ///< m
+    float detailDistance = 130;          ///< m
+    float plantingDistance = kInfinity;  ///< m
+    float parkedCarDistance = kInfinity; ///< m
 };
 
 /// Everything on a map that never moves, while it is being built. The functions in content/ground and content/props
 /// add to it, and finish() merges it all.
 class Scenery {
 public:
+    struct Covered {
+        Outline outline;
+        Rect bounds;
+    };
+
     explicit Scenery(Scene& scene, bool night = false);
     /// Below an object, and in its space: the map's ground lies at that object's height.
     Scenery(Object& root, const ScenerySettings& settings);
 
     Spot fromWorld(const Spot& spot) const { return {built_.toLocalPoint(spot.position), spot.yaw}; }
     Scene& scene() const { return scene_; }
+    const ScenerySettings& settings() const { return settings_; }
+    /// For what belongs to the map but is not merged.
+    Object& root() const { return *built_.parent(); }
     /// Apart from the game's, so that a map looks the same in every run.
     Random& random() { return random_; }
     const std::vector<MaterialPtr>& materials() const { return materials_; }
@@ -76,8 +88,9 @@ public:
 
     /// Notes that the ground is built over here, so that no grass is drawn under it and nothing is scattered on it.
     void cover(Outline area);
-    /// Takes over what another scenery of the same map has noted.
-    void coverLike(const Scenery& other) { covered_ = other.covered_; }
+    /// What has been noted so far, to hand to another scenery of the same map.
+    const std::vector<Covered>& covered() const { return covered_; }
+    void cover(const std::vector<Covered>& areas) { covered_.insert(covered_.end(), areas.begin(), areas.end()); }
     /// True if one built-over area holds all these points.
     bool covers(std::initializer_list<Vec2> points) const;
 
@@ -88,16 +101,11 @@ public:
     void finish();
 
 private:
-    struct Covered {
-        Outline outline;
-        Rect bounds;
-    };
-
     Scene& scene_;
     ScenerySettings settings_;
     Random random_;
     std::vector<MaterialPtr> materials_;
-    Object &built_, &planting_, &backdrop_, &obstacles_;
+    Object &ground_, &built_, &planting_, &backdrop_, &obstacles_;
     MeshBuilder solid_;
     std::vector<Covered> covered_;
     Lettering lettering_;

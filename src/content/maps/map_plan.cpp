@@ -21,6 +21,7 @@ namespace {
 struct Site {
     Scenery& scenery;
     MapSpots& spots;
+    TreeDetail trees;
 };
 
 Finish finishOf(const PlanItem& item) {
@@ -125,7 +126,7 @@ void makeTrees(Site& site, const PlanItem& item) {
     const auto kinds = treesOf(item);
     std::size_t turn = 0;
     for (const Spot& spot : item.spots())
-        plantTree(site.scenery, kinds[turn++ % kinds.size()], spot.position, item.get("scale", 1.0f));
+        plantTree(site.scenery, kinds[turn++ % kinds.size()], spot.position, item.get("scale", 1.0f), site.trees);
 }
 
 void makeSign(Site& site, const PlanItem& item) {
@@ -219,6 +220,7 @@ Landscape landscapeOf(const Data& data) {
     Landscape land{PlanItem::rectOf(data["site"])};
     land.hillHeight = data.get("hills", land.hillHeight);
     land.woods = data.get("woods", land.woods);
+    land.lawnStep = data.get("lawnStep", land.lawnStep);
     if (data.has("skyline"))
         land.skyline = Skyline{data["skyline"].as<Vec2>()};
     return land;
@@ -240,7 +242,7 @@ const std::vector<Spot>& MapSpots::all(std::string_view name) const {
 }
 
 void layOutItems(Scenery& scenery, const Data& plan, std::string_view list, MapSpots& spots) {
-    Site site{scenery, spots};
+    Site site{scenery, spots, plan.get("streetTrees", false) ? TreeDetail::Street : TreeDetail::Close};
     for (const Data& item : plan[list].items())
         makeItem(site, plan, item);
 }

@@ -52,6 +52,12 @@ public:
         mesh_.box({0, bottom + height / 2, 0}, onGround(plan_.size + 2 * overhang, height));
     }
 
+    void addSilhouette() {
+        addWalls(0, eaves_, plan_.facade, plan_.storeys + 1);
+        addBand(eaves_, 1.5f, 0.3f, plan_.color);
+        addBand(eaves_, scenery_.random().range(3, 8), -0.25f * std::min(plan_.size.x, plan_.size.y), plan_.color);
+    }
+
     void addGroundFloor() {
         const float top = plan_.groundFloorHeight - kFasciaHeight;
         const bool blind = plan_.frontage == Frontage::Garages || plan_.frontage == Frontage::Wall;
@@ -155,7 +161,7 @@ private:
     }
 
     void addAwnings(float top) {
-        constexpr int kStripes = 7;
+        constexpr int kStripes = 5;
         const int bays = baysIn(plan_.size.x, kShopBay);
         const float stripe = plan_.size.x / float(bays) * 0.88f / kStripes;
         trim_.part(surface::Plain);
@@ -164,7 +170,10 @@ private:
                 const float left = middle + stripe * (float(i) - kStripes / 2.0f);
                 trim_.color(i % 2 ? hue::White : plan_.accent);
                 trim_.sweep(Path::line({left, top, 0}, {left + stripe, top, 0}),
-                            {{0, 0}, {1.3f, -0.55f}, {1.3f, -0.78f}, {0, -0.1f}});
+                            {{0, 0}, {1.3f, -0.55f}, {1.3f, -0.78f}});
+                if (i == 0) // The underside, in one piece.
+                    trim_.sweep(Path::line({left, top, 0}, {left + stripe * kStripes, top, 0}),
+                                {{1.3f, -0.78f}, {0, -0.1f}});
             }
     }
 
@@ -188,6 +197,11 @@ private:
     MeshBuilder mesh_, trim_;
 };
 
+void claimGround(Scenery& scenery, const Spot& spot, Vec2 size, float height) {
+    scenery.addObstacle(spot, onGround(size, height));
+    scenery.cover(spot.outlineOf({-size.x / 2, -size.y / 2, size.x, size.y}));
+}
+
 } // namespace
 
 void addBuilding(Scenery& scenery, const Spot& spot, const BuildingPlan& plan) {
@@ -199,20 +213,19 @@ void addBuilding(Scenery& scenery, const Spot& spot, const BuildingPlan& plan) {
     building.addSigns();
     scenery.add(building.mesh(), Role::Structure, spot);
     scenery.add(building.trim(), Role::Detail, spot);
-    scenery.addObstacle(spot, onGround(plan.size, building.eaves() + 0.7f));
+    claimGround(scenery, spot, plan.size, building.eaves() + 0.7f);
+}
 
-    Outline footprint = Path::around({-plan.size.x / 2, -plan.size.y / 2, plan.size.x, plan.size.y}).outline();
-    for (Vec2& corner : footprint)
-        corner = inPlan(spot.toWorld(onGround(corner)));
-    scenery.cover(footprint);
+void addInnerBuilding(Scenery& scenery, const Spot& spot, const BuildingPlan& plan) {
+    BuildingModeller building(scenery, plan);
+    building.addSilhouette();
+    scenery.add(building.mesh(), Role::Structure, spot);
+    claimGround(scenery, spot, plan.size, building.eaves());
 }
 
 void addDistantBuilding(Scenery& scenery, const Spot& spot, const BuildingPlan& plan) {
     BuildingModeller building(scenery, plan);
-    building.addWalls(0, building.eaves(), plan.facade, plan.storeys + 1);
-    building.addBand(building.eaves(), 1.5f, 0.3f, plan.color);
-    building.addBand(building.eaves(), scenery.random().range(3, 8), -0.25f * std::min(plan.size.x, plan.size.y),
-                     plan.color);
+    building.addSilhouette();
     scenery.add(building.mesh(), Role::Backdrop, spot);
 }
 

@@ -24,6 +24,8 @@ struct BuildingPlan {
 
 /// Centred on the spot.
 void addBuilding(Scenery& scenery, const Spot& spot, const BuildingPlan& plan);
+/// One that is seen only over others: solid, but with nothing at street level.
+void addInnerBuilding(Scenery& scenery, const Spot& spot, const BuildingPlan& plan);
 /// Only its walls and its outline against the sky.
 void addDistantBuilding(Scenery& scenery, const Spot& spot, const BuildingPlan& plan);
 

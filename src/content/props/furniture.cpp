@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/props/landmarks.hpp"
+#include "content/props/monuments.hpp"
 #include "engine/core/assets.hpp"
 
 namespace rw::content {
@@ -139,6 +140,15 @@ const Entry kFurniture[] = {
     {"crowd", modelCrowd, Role::Structure, {17, 1.8f, 3.3f}},
     {"podium", modelPodium, Role::Structure, {8, 4, 2.4f}},
     {"balloon", modelBalloon, Role::Backdrop, {}},
+    {"clockTower", modelClockTower, Role::Structure, {10, 32, 10}},
+    {"spire", modelSpire, Role::Structure, {13, 50, 13}},
+    {"domedHall", modelDomedHall, Role::Structure, {50, 13, 26}},
+    {"pavilion", modelPavilion, Role::Structure, {11, 16, 11}},
+    {"windmill", modelWindmill, Role::Structure, {10, 20, 10}},
+    {"chimney", modelChimney, Role::Structure, {5.5f, 46, 5.5f}},
+    {"gantryCrane", modelGantryCrane, Role::Structure, {32, 2, 13}},
+    {"fountain", modelFountain, Role::Structure, {9.5f, 3, 9.5f}},
+    {"pencil", modelPencil, Role::Structure, {1.4f, 8, 1.4f}},
     {"ferrisWheel", modelFerrisWheel, Role::Structure, {26, 2, 12}},
 };
 

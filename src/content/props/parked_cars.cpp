@@ -21,11 +21,13 @@ void parkCars(Scenery& scenery, const std::vector<Spot>& bays) {
         const Spot spot = bays[i].moved(askew, random.range(-2, 2));
         // Cars are the finest things on a map, so each is culled and coarsened by itself rather than with a cell.
         const Pose pose = spot.moved({0, -car.groundHeight, -car.body.centre().z}).pose();
-        Object& holder = scenery.scene().addObject("ParkedCar", pose.position, pose.rotation);
+        Object& holder = scenery.root().addChild("ParkedCar", pose.position, pose.rotation);
         buildCarModel(holder, slot, CarDetail::Parked, Color::hex(kPaints[i % std::size(kPaints)]));
-        for (const Ref<MeshRenderer>& renderer : holder.getAllInTree<MeshRenderer>())
+        for (const Ref<MeshRenderer>& renderer : holder.getAllInTree<MeshRenderer>()) {
+            renderer->drawDistance = std::min(renderer->drawDistance, scenery.settings().parkedCarDistance);
             for (MeshRenderer::DetailLevel& level : renderer->detailLevels)
                 level.fromDistance = std::min(level.fromDistance, kCoarseFrom);
+        }
         scenery.addObstacle(spot, {car.body.size().x, car.body.max.y - car.groundHeight, car.body.size().z});
     }
 }

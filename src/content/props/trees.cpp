@@ -8,7 +8,7 @@ namespace rw::content {
 namespace {
 
 enum class Detail { Near, Middle, Far, Canopy };
-constexpr float kMiddleFrom = 22, kFarFrom = 90; // m
+constexpr float kMiddleFrom = 22, kFarFrom = 90, kStreetFarFrom = 55; // m
 
 struct Species {
     float crownBase = 0; ///< m above the ground
@@ -171,7 +171,16 @@ private:
 
 } // namespace
 
-const Prop& treeProp(Tree kind, int variant) {
+const Prop& treeProp(Tree kind, int variant, TreeDetail seen) {
+    if (seen != TreeDetail::Close)
+        return *cached<Prop>(fmt::format("tree/{}/{}/{}", int(kind), variant, int(seen)), [&] {
+            Prop tree = treeProp(kind, variant);
+            const MeshPtr far = tree.detailLevels.back().mesh;
+            tree.mesh = seen == TreeDetail::Street ? tree.detailLevels.front().mesh : far;
+            tree.detailLevels = {{kStreetFarFrom, far}};
+            tree.shadowMesh = MeshBuilder().scale({0.8f, 0.9f, 0.8f}).add(*far).share();
+            return tree;
+        });
     return *cached<Prop>(fmt::format("tree/{}/{}", int(kind), variant), [&] {
         const auto model = [&](Detail detail) { return TreeModeller(kind, variant, detail).mesh(); };
         const float trunk = 2 * speciesOf(kind).trunkRadius;
@@ -192,9 +201,9 @@ const Mesh& canopyMesh(Tree kind, int variant) {
                          [&] { return TreeModeller(kind, variant, Detail::Canopy).mesh(); });
 }
 
-void plantTree(Scenery& scenery, Tree kind, Vec3 position, float scale) {
+void plantTree(Scenery& scenery, Tree kind, Vec3 position, float scale, TreeDetail detail) {
     Random& random = scenery.random();
-    const Prop& tree = treeProp(kind, random.rangeInt(0, kTreeVariants));
+    const Prop& tree = treeProp(kind, random.rangeInt(0, kTreeVariants), detail);
     const float yaw = random.range(0, 360);
     scenery.place(tree, {position, yaw}, scale * random.range(0.85f, 1.15f));
 }

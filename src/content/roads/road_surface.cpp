@@ -5,7 +5,7 @@ namespace rw::content {
 namespace {
 
 constexpr Color kRoad = Color::hex(0x74777e);
-constexpr float kPiece = 20;     // m between a road's cross-sections
+constexpr float kPiece = 34;     // m between a road's cross-sections
 constexpr float kOverlap = 0.2f; // m by which surfaces run under their neighbours, to leave no cracks
 constexpr float kDropLength = 2; // m in which a kerb goes down to a driveway
 
@@ -52,7 +52,7 @@ Path withDrops(const Path& kerb, const std::vector<Rect>& driveways) {
     const Path coarse = kerb.subdivided(kPiece);
     std::vector<Vec3> points;
     for (std::size_t i = 0; i + 1 < coarse.points().size(); ++i) {
-        const Path piece = Path::line(coarse.points()[i], coarse.points()[i + 1]), fine = piece.subdivided(1);
+        const Path piece = Path::line(coarse.points()[i], coarse.points()[i + 1]), fine = piece.subdivided(kDropLength);
         for (const Vec3& point : (std::ranges::any_of(fine.points(), depthAt) ? fine : piece).points())
             points.push_back(point - kUp * depthAt(point));
     }
@@ -67,7 +67,7 @@ void addFootway(Scenery& scenery, const Path& kerb, float width, const std::vect
     MeshBuilder mesh;
     mesh.part(surface::Paving).color(hue::Paving);
     mesh.sweep(path, {{kStone, kKerbHeight}, {width, kKerbHeight}, {width + 0.4f, -0.03f}}, Edges::Smooth);
-    mesh.part(surface::Plain).color(Color::hex(0xcbcbc8));
+    mesh.color(Color::hex(0xdfe0e2));
     mesh.sweep(path, {{-kSlant, -0.02f}, {0.02f, kKerbHeight}, {kStone, kKerbHeight}});
     scenery.add(mesh, Role::Ground);
     scenery.addSolid(mesh);

@@ -8,7 +8,7 @@ constexpr float kLensRadius = 0.34f, kLensPitch = 0.8f;   // m
 constexpr Vec2 kHeadSize{4 * kLensPitch + 0.1f, 0.92f};   // m
 constexpr float kArmHeight = 6;                           // m
 constexpr Vec2 kWalkFace{0.46f, 0.92f};                   // m
-constexpr float kLightDistance = 260, kWalkDistance = 70; // m from which they are drawn
+constexpr float kLightDistance = 170, kWalkDistance = 45; // m from which they are drawn
 
 constexpr Color kHousing = Color::hex(0x15181c), kMast = Color::hex(0x4b5663);
 constexpr std::array kLensColors{Color::hex(0xff3324), Color::hex(0xffc414), Color::hex(0x2bff9a),
@@ -40,8 +40,8 @@ void drawLens(MeshBuilder& mesh, int lens, float z) {
 }
 
 void drawHead(MeshBuilder& mesh) {
-    mesh.color(hue::Yellow).box({0, 0, 0.2f}, {kHeadSize + 0.22f, 0.05f});
-    mesh.color(kHousing).box({0, 0, 0.1f}, {kHeadSize, 0.2f});
+    mesh.color(kMast).box({0, 0, 0.14f}, {kHeadSize + 0.16f, 0.2f});
+    mesh.color(hue::Yellow).panel({0, 0, 0.02f}, kHeadSize + 0.16f).color(kHousing).panel({}, kHeadSize);
     mesh.box({0, kHeadSize.y / 2, -0.14f}, {kHeadSize.x, 0.04f, 0.3f});
     for (int lens = 0; lens < 4; ++lens)
         drawLens(mesh.color(kLensColors[lens].shaded(kUnlit)), lens, -0.02f);

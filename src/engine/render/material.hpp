@@ -37,6 +37,8 @@ struct Material {
     bool twoSided = false;
     /// Surfaces in one plane (road, marking, skid mark) are drawn over those with a lower number, without flicker.
     int decalLayer = 0;
+    /// m beyond which the parts of meshes that have this material are left out, such as the lettering of a town.
+    float drawDistance = kInfinity;
     /// Above 0, a level Lit surface mirrors what stands on it, that strongly: a polished floor. One plane in a view.
     float floorReflection = 0;
 

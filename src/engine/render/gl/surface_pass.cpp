@@ -87,7 +87,7 @@ void SurfacePass::addParts(const PlacedMesh& placed, const MeshPtr& mesh, const 
         const Bounds bounds = placed.boundsOf(copy, p);
         const bool isFloor =
             view.floorHeight && (isPolishedFloor(material) || bounds.max.y < *view.floorHeight + 0.02f);
-        if (isFloor || !view.frustum.touches(bounds))
+        if (isFloor || !view.frustum.touches(bounds) || view.detailDistance(bounds) > material.drawDistance)
             continue;
         const Surface surface = surfaceOf(placed, mesh, p, bounds, view);
         (surface.isLaidOver ? laidOver_ : opaque_).push_back(surface);
