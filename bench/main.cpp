@@ -40,6 +40,15 @@ const Row kRows[] = {
          driver.key(Key::Left, true);
      }},
     {"Parking", scenes::Parking, Mode::Parking, getReady, 10},
+    // The pack on the pit straight, with stands and pits in view: the most that the track ever draws.
+    {"RaceTrack", scenes::RaceTrack, Mode::RaceTrack,
+     [](Driver& driver) {
+         while (driver.control("BotUp"))
+             driver.tap("BotUp");
+         driver.setPilot(playtest::makePilot("race"));
+         driver.run(3.5f);
+     },
+     4},
     {"Playground", scenes::Playground, Mode::Playground},
 };
 

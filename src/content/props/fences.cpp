@@ -87,13 +87,22 @@ void paddock(FenceMeshes& m, const Path& path, Color color) {
     addPosts(m.posts.color(color), path, 4, 0.14f, 1.25f);
 }
 
+/// From afar the stacks are left out, and the banded core inside them stands in.
 void tyres(FenceMeshes& m, const Path& path, Color color) {
     constexpr Color kRubber = Color::hex(0x2b2d31);
-    constexpr int kRun = 3;
-    for (int index = 0; const PathPoint& point : path.every(1.05f)) {
-        const auto placed = m.body.at(point.position, point.heading());
-        m.body.color(index++ / kRun % 2 ? hue::White : color).lathe({{0.56f, 0.36f}, {0.56f, 0.74f}}, 6);
-        m.body.color(kRubber).lathe({{0.52f, 0}, {0.52f, 1.1f}}, 6).disc({0, 1.1f, 0}, kUp, 0.52f, 6);
+    constexpr float kRun = 3.3f, kRadius = 0.56f, kTop = 1.1f; // m
+    constexpr int kStacksInRun = 3, kSides = 5;
+    const int runs = std::max(1, int(path.length() / kRun));
+    const float each = path.length() / float(runs);
+    for (int run = 0; run < runs; ++run) {
+        const Path piece = Path::line(path.at(each * float(run)).position, path.at(each * float(run + 1)).position);
+        const Color band = run % 2 ? hue::White : color;
+        m.body.color(band).sweep(piece, {{-0.3f, 0}, {0, kTop - 0.1f}, {0.3f, 0}});
+        for (int stack = 0; stack < kStacksInRun; ++stack) {
+            const auto placed = m.posts.at(piece.at(each * (float(stack) + 0.5f) / kStacksInRun).position);
+            m.posts.color(band).lathe({{kRadius, 0}, {kRadius, kTop}}, kSides);
+            m.posts.color(kRubber).disc(kUp * kTop, kUp, kRadius, kSides);
+        }
     }
 }
 

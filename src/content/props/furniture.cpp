@@ -119,6 +119,8 @@ struct Entry {
     Role role;
     Vec3 obstacle; ///< m
     std::vector<Vec3> lamps;
+    /// A simpler model, for its shadow and for the distance.
+    void (*coarse)(MeshBuilder&, Color) = nullptr;
 };
 
 const Entry kFurniture[] = {
@@ -136,7 +138,7 @@ const Entry kFurniture[] = {
     {"parasol", parasol, Role::Detail, {1, 2, 1}},
     {"container", container, Role::Structure, {6.1f, 2.6f, 2.44f}},
     {"grandstand", modelGrandstand, Role::Structure, {24, 5, 9}},
-    {"fullGrandstand", modelFullGrandstand, Role::Structure, {24, 5, 9}},
+    {"fullGrandstand", modelFullGrandstand, Role::Structure, {24, 5, 9}, {}, modelGrandstand},
     {"crowd", modelCrowd, Role::Structure, {17, 1.8f, 3.3f}},
     {"podium", modelPodium, Role::Structure, {8, 4, 2.4f}},
     {"balloon", modelBalloon, Role::Backdrop, {}},
@@ -161,7 +163,15 @@ const Prop* furniture(std::string_view name, Color color) {
     const auto build = [&] {
         MeshBuilder mesh;
         entry->model(mesh, color);
-        return Prop{.mesh = mesh.share(), .role = entry->role, .obstacle = entry->obstacle, .lamps = entry->lamps};
+        Prop prop{.mesh = mesh.share(), .role = entry->role, .obstacle = entry->obstacle, .lamps = entry->lamps};
+        if (entry->coarse) {
+            constexpr float kCoarseFrom = 140; // m
+            MeshBuilder coarse;
+            entry->coarse(coarse, color);
+            prop.shadowMesh = coarse.share();
+            prop.detailLevels = {{kCoarseFrom, prop.shadowMesh}};
+        }
+        return prop;
     };
     return cached<Prop>(fmt::format("furniture/{}/{},{},{}", name, color.r, color.g, color.b), build).get();
 }

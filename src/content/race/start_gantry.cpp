@@ -25,12 +25,14 @@ void addLitLamp(Object& parent, int column, Color color) {
 void addChequeredEnds(MeshBuilder& mesh, float span) {
     constexpr int kRows = 3, kColumns = 4;
     constexpr float kSquare = kBannerHeight / kRows;
+    const auto restore = mesh.scope();
+    mesh.part(surface::Stain); // Over the sign's own paint, from any distance.
     mesh.mirrored([&] {
         for (int row = 0; row < kRows; ++row)
             for (int column = 0; column < kColumns; ++column)
                 mesh.color((row + column) % 2 ? hue::White : Color::hex(0x1c1e22))
-                    .box({span / 2 - kSquare * (float(column) + 0.5f), kClearance + kSquare * (float(row) + 0.5f), 0},
-                         {kSquare, kSquare, 0.64f});
+                    .panel({span / 2 - kSquare * (float(column) + 0.5f), kClearance + kSquare * (float(row) + 0.5f), -0.3f},
+                           Vec2(kSquare));
     });
 }
 

@@ -83,7 +83,7 @@ void addSetup(Scene& scene, Race& race, Object& cards, const RaceReadouts& reado
     Continue& flow = *(race.flow = scene.addObject("Continue").add<Continue>());
     panel.play->onClick.subscribe(flow, &Continue::Play);
     flow.LapsBotsPanel = panel.root;
-    flow.FinishCamera = addTracksideCamera(scene, race, "FinishCamera", {3.2f, 2.3f, -8.5f}, {-7, 1.2f, 12});
+    flow.FinishCamera = addTracksideCamera(scene, race, "FinishCamera", {2.9f, 2.1f, -9.2f}, {-7.5f, 0.6f, 12});
     (flow.RaceUI = readouts.root)->hide();
     (flow.LapsSelected = addHidden(scene, "LapsSelected"))->add<LapsSelectedManager>().LapRequirement = readouts.laps;
     (flow.BotsSelected = addHidden(scene, "BotsSelected"))->add<BotsSelectedManager>();
@@ -124,7 +124,7 @@ void addStandings(Scene& scene, Race& race, const Circuit& circuit, const RaceRe
 
 void addResults(Scene& scene, Race& race, Object& cards) {
     RaceFinish& finish = *race.finish;
-    (finish.FinishCam = addTracksideCamera(scene, race, "FinishCam", {-4.6f, 0.9f, 7.4f}, {1.7f, 0.7f, 0.6f}))->hide();
+    (finish.FinishCam = addTracksideCamera(scene, race, "FinishCam", {4.2f, 1, 6.8f}, {1.3f, 0.75f, -0.8f}))->hide();
     for (const bool won : {true, false}) {
         const ResultPanel panel = addResultPanel(cards, won);
         (won ? finish.FinishPanelWin : finish.FinishPanelLose) = panel.root;
@@ -163,11 +163,8 @@ void addLapTimer(Scene& scene, Race& race, const Circuit& circuit, const RaceRea
 
 void enterRig(const Rig& rig, const Race& race) {
     GearSwich& cockpit = *rig.cockpit;
-    const bool rides = isMotorbike(rigIdentity(*rig.root).slot) && cockpit.BikePack;
-    Object& vehicle = (rides ? cockpit.BikePack : cockpit.CarPack)->getInTree<Body>(Search::All)->object();
-    addCheckpointSensor(vehicle).add<ChkTrigger>();
-
     auto& start = rig.root->add<GridStart>(cockpit);
+    start.sensor = addCheckpointSensor(rig.car->object()).add<ChkTrigger>().object();
     race.release->player = start;
     race.play->onClick.subscribe(
         start, [&start, grid = race.grid] { start.holdAt(grid.at(start.scene().shared<RaceChoice>().nBots)); });

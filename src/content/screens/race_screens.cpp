@@ -78,8 +78,9 @@ RaceReadouts addRaceReadouts(Object& canvas) {
 }
 
 ui::Text& addCountdown(Object& canvas) {
-    ui::Text& number = addLabel(canvas, "CountDown", Placement::at(ui::kTop, {0, -120}, {130, 140}), {},
-                                {.size = 110, .weight = FontWeight::Bold, .shadow = true});
+    ui::Text& number = addLabel(canvas, "CountDown", Placement::at(ui::kCentre, {0, -20}, {130, 130}), {},
+                                {.size = 96, .weight = FontWeight::Bold});
+    number.plate = kPanel;
     number.object().hide();
     return number;
 }

@@ -14,6 +14,7 @@ Body& drivenBody(const GearSwich& cockpit) {
 }
 
 void GridStart::onStart() {
+    sensor->setParent(&drivenBody(cockpit()).object(), Object::Keep::LocalPose);
     setHeld(true);
     if (!isMotorbike(cockpit().SaveData2))
         startRoutine(makeReady());
@@ -63,8 +64,11 @@ void StartRelease::onEnable() {
 void TracksideCamera::onLateFrame() {
     const Object& vehicle = drivenBody(*cockpit).object();
     const Quat heading = euler(0, vehicle.eulerAngles().y, 0);
-    object().setPosition(vehicle.position() + heading * offset);
-    object().lookAt(vehicle.position() + heading * aim);
+    constexpr float kUsualLength = 4.6f; // m
+    const Ref<BoxCollider> box = vehicle.get<BoxCollider>();
+    const float scale = box ? std::max(1.0f, box->size().z / kUsualLength) : 1;
+    object().setPosition(vehicle.position() + heading * offset * scale);
+    object().lookAt(vehicle.position() + heading * aim * scale);
 
     // Only now has the cockpit shown the canvases that this vehicle has. Menus lie above them.
     if (putAway_.empty())

@@ -16,6 +16,8 @@ class GridStart final : public CockpitPart {
 public:
     using CockpitPart::CockpitPart;
 
+    Ref<Object> sensor; ///< For checkpoints. It is handed to the vehicle, which exists only from the start on.
+
     /// Moves the vehicle to another place on the same level, and holds it there.
     void holdAt(const Pose& ground);
     void release() { setHeld(false); }
@@ -39,7 +41,7 @@ public:
 class TracksideCamera final : public Script {
 public:
     Ref<GearSwich> cockpit;
-    Vec3 offset, aim; ///< m in the vehicle's axes
+    Vec3 offset, aim; ///< m in the vehicle's axes; a long vehicle is filmed from further away
 
     void onLateFrame() override;
     void onDisable() override;

@@ -15,7 +15,7 @@ class Scene;
 struct RaceProgress {
     int nChk = 0;      ///< The last checkpoint passed in order; 0 before the first.
     int nLapsP = 0;    ///< Laps started.
-    double nDistP = 0; ///< m from that checkpoint, in a straight line
+    double nDistP = 0; ///< m from that checkpoint, in a straight line; below zero while short of the first
 
     /// The car has entered a checkpoint, of `count` in all. True if that starts a lap.
     bool pass(int number, int count);

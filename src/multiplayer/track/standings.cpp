@@ -28,9 +28,13 @@ void Checkpoint::onStart() {
 
 void Checkpoint::onFrame() {
     Standings& standings = scene().shared<Standings>();
-    for (std::size_t car = 0; car < standings.progress.size(); ++car)
-        if (standings.progress[car].nChk == nCheckpointNumber)
-            standings.progress[car].nDistP = distance(object().position(), standings.CarPosList[car]->position());
+    for (std::size_t car = 0; car < standings.progress.size(); ++car) {
+        RaceProgress& progress = standings.progress[car];
+        // Cars that have yet to cross the line are ranked by how far short of it they are.
+        const bool approaching = progress.nChk == 0 && nCheckpointNumber == 1;
+        if (approaching || progress.nChk == nCheckpointNumber)
+            progress.nDistP = (approaching ? -1 : 1) * distance(object().position(), standings.CarPosList[car]->position());
+    }
 }
 
 void ChkManager::onStart() {
