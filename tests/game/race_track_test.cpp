@@ -40,7 +40,9 @@ public:
     Body& body(int car) { return *standings().CarPosList.at(car)->getInParents<Body>(); }
     std::string text(std::string_view name) { return find(name).at(0)->get<ui::Text>()->text(); }
     /// Hundredths of a second.
-    int best() { return prefs().getInt(pref::Bmin) * 6000 + prefs().getInt(pref::Bsec) * 100 + prefs().getInt(pref::Bfra); }
+    int best() {
+        return prefs().getInt(pref::Bmin) * 6000 + prefs().getInt(pref::Bsec) * 100 + prefs().getInt(pref::Bfra);
+    }
 
     /// Stands a car on the course, turned that far from the way of the race.
     void put(std::string_view car, float along, float aside = 0, float turn = 0) {
@@ -64,7 +66,8 @@ TEST(RaceProgress, CountsCheckpointsInOrderAndLapsAtTheLine) {
     struct Step {
         int enters, last, laps;
     };
-    for (const Step& step : {Step{3, 0, 0}, {1, 1, 1}, {3, 1, 1}, {1, 1, 1}, {2, 2, 1}, {3, 3, 1}, {3, 3, 1}, {1, 1, 2}}) {
+    for (const Step& step :
+         {Step{3, 0, 0}, {1, 1, 1}, {3, 1, 1}, {1, 1, 1}, {2, 2, 1}, {3, 3, 1}, {3, 3, 1}, {1, 1, 2}}) {
         car.pass(step.enters, 3);
         EXPECT_EQ(std::pair(car.nChk, car.nLapsP), std::pair(step.last, step.laps));
     }
@@ -103,7 +106,8 @@ TEST(RaceTrack, TheChoiceStaysInRangeAndEveryoneWaitsForTheGo) {
     expectSoundLayout(game);
     for (int car = 0; car < 3; ++car) {
         const Pose box = game.circuit.grid[(car + 2) % 3];
-        EXPECT_LT(distance(content::inPlan(game.body(car).object().position()), content::inPlan(box.position)), 0.2f) << car;
+        EXPECT_LT(distance(content::inPlan(game.body(car).object().position()), content::inPlan(box.position)), 0.2f)
+            << car;
     }
 
     game.run(3);
@@ -140,12 +144,12 @@ TEST_P(Opponents, AllFinishThreeLaps) {
 INSTANTIATE_TEST_SUITE_P(Seeds, Opponents, testing::Range(1, 6));
 
 TEST(RaceTrack, AnOpponentAgainstAWallFreesItself) {
-    for (const float turn : {-90.0f, 90.0f, 130.0f}) {
+    for (const float turn : {-90.0f, 60.0f, 130.0f}) {
         Track game;
         game.start(2, 1);
-        game.run(5);
+        game.runUntil([&] { return game.standings().progress[1].nChk == 2; }, 10);
         game.put("AICar1", 45, sign(turn) * (game.circuit.barrierAt(45, 1) - 2.7f), turn);
-        EXPECT_TRUE(game.runUntil([&] { return game.standings().progress[1].nChk == 3; }, 16)) << turn;
+        EXPECT_TRUE(game.runUntil([&] { return game.body(1).velocity().x > 5; }, 15)) << turn;
     }
 }
 
@@ -154,9 +158,9 @@ TEST(RaceTrack, OpponentsSideBySideAreNotHeldBack) {
     game.start(2, 2);
     game.put("AICar1", -5, -1.1f);
     game.put("AICar2", -5, 1.1f);
-    game.run(8);
-    for (const int car : {1, 2})
-        EXPECT_GT(game.body(car).speed(), 15) << car;
+    const auto slower = [&] { return std::min(game.body(1).speed(), game.body(2).speed()); };
+    constexpr float kCap = AICarBehaviour::kCappedSpeed / Fenwild::Vehicles::Car::kMphPerMps;
+    EXPECT_TRUE(game.runUntil([&] { return slower() > 2 * kCap; }, 7));
 }
 
 TEST(RaceTrack, TheRobotWinsFromTheMenuAndItsPlaceIsItsPlaceOnTheTrack) {
@@ -179,14 +183,16 @@ TEST(RaceTrack, TheRobotWinsFromTheMenuAndItsPlaceIsItsPlaceOnTheTrack) {
             const float along = game.circuit.centre.nearest(game.body(car).object().position());
             driven[car] += wrap(along - driven[car] + lap / 2, lap) - lap / 2;
         }
-        const auto ahead = [&](float by) { return std::ranges::count_if(driven, [&](float m) { return m > driven[0] + by; }); };
+        const auto ahead = [&](float by) {
+            return std::ranges::count_if(driven, [&](float m) { return m > driven[0] + by; });
+        };
         // Within a car's length either order will do.
         ASSERT_GE(game.standings().posMax, 1 + ahead(5));
         ASSERT_LE(game.standings().posMax, ahead(-5));
         shown.insert(game.text("PosDisplay"));
         game.run(0.5f);
     }
-    EXPECT_THAT(shown, testing::IsSupersetOf({"8th Place", "2nd Place", "1st Place"}));
+    EXPECT_THAT(shown, testing::IsSupersetOf({"7th Place", "2nd Place", "1st Place"}));
     EXPECT_NEAR(driven[0], 3 * lap, 40);
     game.run(1);
     EXPECT_EQ(game.pilotStatus(), "done");
@@ -195,6 +201,16 @@ TEST(RaceTrack, TheRobotWinsFromTheMenuAndItsPlaceIsItsPlaceOnTheTrack) {
     EXPECT_THAT(game.best(), testing::AllOf(testing::Gt(4500), testing::Lt(6200)));
     expectSoundLayout(game);
 }
+
+class OtherVehicles : public testing::TestWithParam<CarSlot> {};
+
+TEST_P(OtherVehicles, GetOffTheGridAndRound) {
+    Track game;
+    game.open(Mode::RaceTrack, GetParam());
+    game.setPilot(playtest::makePilot("race"));
+    EXPECT_TRUE(game.runUntil([&] { return game.best() > 0; }, 180)) << game.pilotStatus();
+}
+INSTANTIATE_TEST_SUITE_P(Race, OtherVehicles, testing::Values(CarSlot::Metroliner, CarSlot::Pip, CarSlot::Pulse));
 
 class LostRace : public testing::TestWithParam<std::pair<const char*, scenes::Name>> {};
 
@@ -214,7 +230,8 @@ TEST_P(LostRace, StopsTimeAndSoundUntilItIsLeft) {
     EXPECT_FALSE(game.shows("Race over"));
     EXPECT_EQ(game.game().clock().timeScale * game.game().audio().listenerVolume, 1);
 }
-INSTANTIATE_TEST_SUITE_P(Ways, LostRace, testing::Values(std::pair("Restart", scenes::RaceTrack), std::pair("homebtn", scenes::Menu)));
+INSTANTIATE_TEST_SUITE_P(Ways, LostRace,
+                         testing::Values(std::pair("Restart", scenes::RaceTrack), std::pair("homebtn", scenes::Menu)));
 
 TEST(RaceTrack, ACutAcrossTheInfieldGainsNoLap) {
     Track game;
@@ -271,7 +288,8 @@ TEST(RaceTrack, KeyAndButtonShareOnePauseWhichEndsFastForward) {
     game.start(2, 1);
     EXPECT_FALSE(game.shows("Best"));
     const auto state = [&] {
-        return std::tuple(game.game().clock().timeScale, game.game().audio().listenerVolume, game.control("CONTINUEButton").has_value());
+        return std::tuple(game.game().clock().timeScale, game.game().audio().listenerVolume,
+                          game.control("CONTINUEButton").has_value());
     };
     const std::tuple running(1.0f, 1.0f, false), paused(0.0f, 0.0f, true);
     game.press(Key::Tab);

@@ -97,9 +97,30 @@ BodyPose idlePose(float phase) {
     return pose;
 }
 
+BodyPose cheerPose(float phase) {
+    const float beat = std::sin(4 * kPi * phase), sway = std::sin(2 * kPi * phase);
+    BodyPose pose;
+    pose.hips.y -= 0.03f - 0.02f * beat;
+    pose[Bone::Chest] = {-3, 0, 4 * sway};
+    for (const Side side : kSides) {
+        pose.plant(side, {0, kAnkleHeight});
+        pose[onSide(Bone::UpperArmL, side)] = {-20, 0, outward(side) * (128 + 14 * beat)};
+        pose[onSide(Bone::ForearmL, side)] = {0, 0, outward(side) * (32 - 18 * beat)};
+    }
+    return pose;
+}
+
 /// The angle of a triangle between sides a and b, by the law of cosines.
 float cornerAngle(float a, float b, float opposite) {
     return degrees(std::acos(std::clamp((a * a + b * b - opposite * opposite) / (2 * a * b), -1.0f, 1.0f)));
+}
+
+AnimationClipPtr loopingClip(const char* name, float length, BodyPose (*poseAt)(float)) {
+    return cached<AnimationClip>(name, [&] {
+        AnimationClip clip = bakeClip(length, 28, poseAt);
+        clip.loop = true;
+        return clip;
+    });
 }
 
 } // namespace
@@ -133,11 +154,11 @@ AnimationClip bakeClip(float length, int samples, const std::function<BodyPose(f
 }
 
 AnimationClipPtr idleClip() {
-    return cached<AnimationClip>("people/idle", [] {
-        AnimationClip clip = bakeClip(7, 28, idlePose);
-        clip.loop = true;
-        return clip;
-    });
+    return loopingClip("people/idle", 7, idlePose);
+}
+
+AnimationClipPtr cheerClip() {
+    return loopingClip("people/cheer", 1.2f, cheerPose);
 }
 
 AnimationClipPtr walkClip() {

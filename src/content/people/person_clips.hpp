@@ -28,6 +28,7 @@ inline constexpr float kWalkSpeed = 1.4f; ///< m/s
 inline constexpr float kRunSpeed = 3.4f;  ///< m/s
 
 AnimationClipPtr idleClip();
+AnimationClipPtr cheerClip();
 AnimationClipPtr walkClip();
 AnimationClipPtr runClip();
 

@@ -87,7 +87,7 @@ void paddock(FenceMeshes& m, const Path& path, Color color) {
     addPosts(m.posts.color(color), path, 4, 0.14f, 1.25f);
 }
 
-/// From afar the stacks are left out, and the banded core inside them stands in.
+/// From afar the stacks are left out, and a core of their average colour stands in.
 void tyres(FenceMeshes& m, const Path& path, Color color) {
     constexpr Color kRubber = Color::hex(0x2b2d31);
     constexpr float kRun = 3.3f, kRadius = 0.56f, kTop = 1.1f; // m
@@ -97,11 +97,13 @@ void tyres(FenceMeshes& m, const Path& path, Color color) {
     for (int run = 0; run < runs; ++run) {
         const Path piece = Path::line(path.at(each * float(run)).position, path.at(each * float(run + 1)).position);
         const Color band = run % 2 ? hue::White : color;
-        m.body.color(band).sweep(piece, {{-0.3f, 0}, {0, kTop - 0.1f}, {0.3f, 0}});
+        m.body.color(lerp(band, kRubber, 0.55f)).sweep(piece, {{-0.3f, 0}, {0, kTop - 0.1f}, {0.3f, 0}});
         for (int stack = 0; stack < kStacksInRun; ++stack) {
             const auto placed = m.posts.at(piece.at(each * (float(stack) + 0.5f) / kStacksInRun).position);
-            m.posts.color(band).lathe({{kRadius, 0}, {kRadius, kTop}}, kSides);
-            m.posts.color(kRubber).disc(kUp * kTop, kUp, kRadius, kSides);
+            m.posts.color(band).lathe({{kRadius + 0.04f, kTop / 3}, {kRadius + 0.04f, kTop * 2 / 3}}, kSides);
+            m.posts.color(kRubber)
+                .lathe({{kRadius, 0}, {kRadius, kTop}}, kSides)
+                .disc(kUp * kTop, kUp, kRadius, kSides);
         }
     }
 }

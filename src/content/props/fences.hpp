@@ -11,7 +11,7 @@ enum class Fence {
     Wall,
     Hedge,
     Paddock, ///< Posts and two rails.
-    Tyres,   ///< Stacks of them, painted white and in the colour.
+    Tyres,   ///< Stacks of them, with bands of white and the colour.
     Bunting, ///< Pennants between masts, one at each point of the path. Cars pass under it.
 };
 

@@ -31,7 +31,8 @@ void addChequeredEnds(MeshBuilder& mesh, float span) {
         for (int row = 0; row < kRows; ++row)
             for (int column = 0; column < kColumns; ++column)
                 mesh.color((row + column) % 2 ? hue::White : Color::hex(0x1c1e22))
-                    .panel({span / 2 - kSquare * (float(column) + 0.5f), kClearance + kSquare * (float(row) + 0.5f), -0.3f},
+                    .panel({span / 2 - kSquare * (float(column) + 0.5f), kClearance + kSquare * (float(row) + 0.5f),
+                            -0.3f},
                            Vec2(kSquare));
     });
 }

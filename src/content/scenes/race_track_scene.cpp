@@ -2,12 +2,16 @@
 
 #include "common/layers.hpp"
 #include "content/maps/map_plan.hpp"
+#include "content/people/look.hpp"
+#include "content/people/person.hpp"
+#include "content/people/person_clips.hpp"
 #include "content/race/circuit.hpp"
 #include "content/race/opponents.hpp"
 #include "content/rig/chase_view.hpp"
 #include "content/rig/player_rig.hpp"
 #include "content/screens/race_screens.hpp"
 #include "content/sounds/sounds.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "multiplayer/track/grid_start.hpp"
 #include "multiplayer/track/lap_time_js.hpp"
@@ -136,6 +140,18 @@ void addResults(Scene& scene, Race& race, Object& cards) {
     addSound(*finish.FinishPanelWin, Sound::Pass).playOnEnable = true;
 }
 
+/// Round the podium. They cost nothing until the race is won.
+void addFans(Scene& scene, RaceFinish& finish, const std::vector<Spot>& places) {
+    Object& fans = addHidden(scene, "Fans");
+    const std::vector<std::string> looks = pedestrianLooks();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Person fan = buildPerson(fans, looks[i % looks.size()]);
+        fan.root->setPose(places[i].pose());
+        fan.root->add<Animator>().addState({.name = "Cheer", .clip = cheerClip(), .speed = 0.8f + 0.09f * float(i)});
+    }
+    finish.onFinish.subscribe(finish, [&fans](int place) { fans.setActive(place == 1); });
+}
+
 /// It starts with the read-outs, at Play.
 void addLapTimer(Scene& scene, Race& race, const Circuit& circuit, const RaceReadouts& readouts) {
     const LapTimerPanel panel = addLapTimerPanel(*readouts.root);
@@ -208,6 +224,7 @@ SceneBuild buildRaceTrack(Scene& scene) {
     addStart(scene, race, readouts, lights);
     addStandings(scene, race, circuit, readouts);
     addResults(scene, race, cards);
+    addFans(scene, *race.finish, spots.all("fan"));
     addLapTimer(scene, race, circuit, readouts);
     addPlayerRig(scene, {.start = circuit.grid.back(), .tag = tag::Player, .extend = [race](const Rig& rig) {
                              enterRig(rig, race);

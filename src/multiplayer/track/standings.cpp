@@ -33,7 +33,8 @@ void Checkpoint::onFrame() {
         // Cars that have yet to cross the line are ranked by how far short of it they are.
         const bool approaching = progress.nChk == 0 && nCheckpointNumber == 1;
         if (approaching || progress.nChk == nCheckpointNumber)
-            progress.nDistP = (approaching ? -1 : 1) * distance(object().position(), standings.CarPosList[car]->position());
+            progress.nDistP =
+                (approaching ? -1 : 1) * distance(object().position(), standings.CarPosList[car]->position());
     }
 }
 

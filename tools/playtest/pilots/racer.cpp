@@ -29,9 +29,9 @@ std::vector<Vec3> placesOf(const Scene& scene, std::string_view prefix) {
 } // namespace
 
 Play Racer::play() {
-    co_await getReady();
     if (driver().control("Play"))
         co_await tap("Play");
+    co_await getReady();
     co_await driveLaps();
 }
 
