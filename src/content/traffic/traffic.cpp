@@ -56,7 +56,7 @@ public:
             if (!settings_.ringRoad && turnsOnlyAtRoundabouts(plan_.loops[i], plan_) &&
                 keepsToOuterLanes(plan_.loops[i]))
                 for (const PathPoint& point : plan_.loops[i].path.every(kRoamerSpacing))
-                    addRoamer(i, point);
+                    makeRoamer(root_, *addVehicle(i, point, truck()).driver, *waypoints_[i]);
         addTrafficZones(root_.addChild("Zones"), network_, plan_, busLanes_);
         for (const Junction& junction : network_.junctions)
             if (junction.kind == Junction::Kind::Roundabout)
@@ -132,24 +132,6 @@ private:
             settings_.extend(vehicle, holder);
     }
 
-    /// A truck that goes on round its loop while the player is elsewhere.
-    void addRoamer(std::size_t loop, const PathPoint& start) {
-        const TrafficVehicle vehicle = addVehicle(loop, start, truck());
-        vehicle.driver->setEnabled(false);
-        Object& holder = root_.addChild("Roamer");
-        holder.setPosition(start.position);
-        holder.setLayer(layer::ZoneWatcher);
-        holder.add<SphereCollider>(1.0f).setTrigger(true);
-        auto& mover = holder.add<AICarOnOff>();
-        mover.AICarBody = vehicle.driver->object();
-        mover.imt7 = vehicle.driver;
-        mover.pathGroup2 = waypoints_[loop];
-        mover.currentPathObj = vehicle.driver->currentPathObj;
-        Object& waker = holder.addChild("DriverSwitch");
-        waker.add<SphereCollider>(kScriptMargin).setTrigger(true);
-        waker.add<ScripOnOff>().CARscript = vehicle.driver;
-    }
-
     /// While the player is in a roundabout, its two lanes of traffic draw apart.
     void addRoomInRing(const Junction& junction) {
         using namespace roundabout;
@@ -215,6 +197,23 @@ void sendRound(AICAR& car, const Object& waypoints, Object& player) {
     car.path.assign(waypoints.children().begin(), waypoints.children().end());
     car.MainCar = player;
     car.rejoinLoop();
+}
+
+void makeRoamer(Object& parent, AICAR& car, Object& waypoints) {
+    car.object().hide();
+    car.setEnabled(false);
+    Object& holder = parent.addChild("Roamer");
+    holder.setPosition(car.object().position());
+    holder.setLayer(layer::ZoneWatcher);
+    holder.add<SphereCollider>(1.0f).setTrigger(true);
+    auto& mover = holder.add<AICarOnOff>();
+    mover.AICarBody = car.object();
+    mover.imt7 = car;
+    mover.pathGroup2 = waypoints;
+    mover.currentPathObj = car.currentPathObj;
+    Object& waker = holder.addChild("DriverSwitch");
+    waker.add<SphereCollider>(kScriptMargin).setTrigger(true);
+    waker.add<ScripOnOff>().CARscript = car;
 }
 
 } // namespace rw::content

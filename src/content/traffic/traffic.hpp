@@ -32,5 +32,7 @@ Object& addTraffic(Object& parent, const RoadNetwork& network, CarDistanceLink& 
 Object& addWaypoints(Object& parent, const Path& loop);
 /// Sets a vehicle going round those waypoints from where it stands.
 void sendRound(AICAR& car, const Object& waypoints, Object& player);
+/// Has a vehicle that was sent round go on, hidden and slowly, while the player is elsewhere.
+void makeRoamer(Object& parent, AICAR& car, Object& waypoints);
 
 } // namespace rw::content
