@@ -18,6 +18,11 @@ enum class Message : int {
     ReleaseParkingBrake = 72,
     SelectFirstGear = 73,
     SignalAndPullAway = 74,
+    SignalForEndBox = 75,
+    ParkAutomatic = 76,
+    ParkManual = 78,
+    TestOver = 79,
+    WrongEndBox = 80,
 };
 
 inline std::string termOf(Message message) {

@@ -1,6 +1,7 @@
 #include "playtest/game_state.hpp"
 
 #include "cockpit/gear_swich.hpp"
+#include "cockpit/referee.hpp"
 #include "vehicle/car/car_controle_script_android.hpp"
 
 namespace rw::playtest {
@@ -34,7 +35,8 @@ GameState readGameState(Scene& scene) {
         if (cockpit->CarPack->active())
             state.car = readCar(*cockpit);
         state.step = cockpit->audiovar;
-        state.score = cockpit->score;
+        const auto& roadTestScore = cockpit->parts.referee->roadTestScore;
+        state.score = roadTestScore ? roadTestScore() : cockpit->score;
         for (const Fault& fault : cockpit->faults)
             state.faults.push_back({fault.examiner == Fault::Examiner::RoadTest ? "road" : "function", fault.code});
     }

@@ -1,6 +1,7 @@
 #include "content/scenes/city_scene.hpp"
 
 #include "content/city/city.hpp"
+#include "content/road_test/road_test.hpp"
 #include "content/traffic/traffic.hpp"
 
 namespace rw::content {
@@ -11,6 +12,7 @@ SceneBuild buildCityScene(Scene& scene) {
     co_yield 0.6f;
 
     addTraffic(*city.fixed, *city.roads, addPlayerFollower(scene));
+    addRoadTest(scene, city, rig);
     addPlayerRig(scene, rig);
 }
 

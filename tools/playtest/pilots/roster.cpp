@@ -1,6 +1,7 @@
 #include "engine/core/log.hpp"
 #include "playtest/pilots/racer.hpp"
 #include "playtest/pilots/ready.hpp"
+#include "playtest/pilots/road_test.hpp"
 
 namespace rw::playtest {
 namespace {
@@ -16,6 +17,8 @@ std::unique_ptr<Pilot> makePilot(std::string_view name) {
     static const std::map<std::string_view, std::unique_ptr<Pilot> (*)()> roster = {
         {"race", make<Racer>},
         {"ready", make<ReadyPilot>},
+        {"road-test", make<RoadTestPilot>},
+        {"cruise", make<CruisePilot>},
     };
     const auto found = roster.find(name);
     if (found == roster.end())
