@@ -70,9 +70,7 @@ void GearSwich::showModeControls() {
     scoretext->setEnabled(test);
     ImgGas->setActive(SceneChk != Mode::RoadTest);
     showIfPresent(hoverButton, !test && ownsHover(SaveData2, prefs()));
-    showIfPresent(NaviUiBtn, NaviActive && MultiChk);
-    if (!MultiChk)
-        showNavigator(false);
+    showNavigator(NaviActive && MultiChk);
 }
 
 void GearSwich::onFrame() {

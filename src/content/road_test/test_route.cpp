@@ -20,6 +20,15 @@ float gatewayOn(const Way& way, const Path& wayIn) {
 
 } // namespace
 
+Path TestRoute::path() const {
+    constexpr float kBesideSpine = 5; // m, so that the two directions of a road show apart
+    std::vector<Vec3> points = centre.wayOut.points();
+    for (const TestLeg& leg : legs)
+        std::ranges::copy(leg.way->spine.slice(leg.from, leg.to).offset(kBesideSpine).points(), std::back_inserter(points));
+    std::ranges::copy(centre.wayIn.points(), std::back_inserter(points));
+    return points;
+}
+
 float TestRoute::length() const {
     float sum = centre.wayOut.length() + centre.wayIn.length() + centre.endLanes.front().length();
     for (const TestLeg& leg : legs)

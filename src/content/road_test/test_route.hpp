@@ -21,6 +21,8 @@ struct TestRoute {
     std::vector<TestLeg> legs;
 
     float length() const; ///< m
+    /// From the start to the end lanes, down the middle of each road, for the map.
+    Path path() const;
     /// It ends in the middle of that car's end box.
     const Path& endLaneFor(CarSlot slot) const { return centre.endLanes[isManual(slot) ? 0 : 1]; }
 };

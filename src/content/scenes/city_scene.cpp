@@ -1,7 +1,9 @@
 #include "content/scenes/city_scene.hpp"
 
-#include "content/city/city.hpp"
 #include "content/road_test/road_test.hpp"
+#include "content/city/city_chart.hpp"
+#include "content/navigator/navigator_rig.hpp"
+#include "content/road_test/test_route.hpp"
 #include "content/traffic/traffic.hpp"
 
 namespace rw::content {
@@ -13,6 +15,9 @@ SceneBuild buildCityScene(Scene& scene) {
 
     addTraffic(*city.fixed, *city.roads, addPlayerFollower(scene));
     addRoadTest(scene, city, rig);
+    Chart chart = chartOf(city);
+    chart.testRoute = scene.shared<TestRoute>().path();
+    addNavigator(scene, rig, std::move(chart));
     addPlayerRig(scene, rig);
 }
 
