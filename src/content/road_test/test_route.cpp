@@ -24,7 +24,8 @@ Path TestRoute::path() const {
     constexpr float kBesideSpine = 5; // m, so that the two directions of a road show apart
     std::vector<Vec3> points = centre.wayOut.points();
     for (const TestLeg& leg : legs)
-        std::ranges::copy(leg.way->spine.slice(leg.from, leg.to).offset(kBesideSpine).points(), std::back_inserter(points));
+        std::ranges::copy(leg.way->spine.slice(leg.from, leg.to).offset(kBesideSpine).points(),
+                          std::back_inserter(points));
     std::ranges::copy(centre.wayIn.points(), std::back_inserter(points));
     return points;
 }

@@ -1,8 +1,8 @@
 #include "content/scenes/city_scene.hpp"
 
-#include "content/road_test/road_test.hpp"
 #include "content/city/city_chart.hpp"
 #include "content/navigator/navigator_rig.hpp"
+#include "content/road_test/road_test.hpp"
 #include "content/road_test/test_route.hpp"
 #include "content/traffic/traffic.hpp"
 
