@@ -1,4 +1,5 @@
 #include "engine/audio/speech.hpp"
+#include "engine/services/localisation.hpp"
 #include "game/game_test.hpp"
 #include "world/navigator/map.hpp"
 #include "world/navigator/navigator.hpp"
