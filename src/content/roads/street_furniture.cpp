@@ -32,7 +32,7 @@ void addStreetTree(Scenery& scenery, Tree kind, const Spot& spot) {
         .color(Color::hex(0x6b604c))
         .floor(spot.outlineOf({-0.8f, -0.8f, 1.6f, 1.6f}), spot.position.y + 0.012f);
     scenery.add(pit, Role::Ground);
-    plantTree(scenery, kind, spot.position, 1, TreeDetail::Street);
+    plantTree(scenery, kind, spot.position, 0.86f, TreeDetail::Street);
 }
 
 /// Lamp, tree, something small, tree, and so on.
@@ -55,7 +55,7 @@ void furnishPavement(Scenery& scenery, const RoadNetwork& network, const Way& wa
         else if (slot % 4 == 2)
             scenery.place(*furniture(scenery.random().pick(kSmallThings), district->color), spot(1.7f));
         else if (along > kClearOfSigns || !way.from->junction->hasLights())
-            addStreetTree(scenery, district->trees.front(), spot(1.7f));
+            addStreetTree(scenery, district->trees.front(), spot(2.2f));
     }
 }
 
