@@ -39,6 +39,12 @@ const Row kRows[] = {
          driver.key(Key::Up, true);
          driver.key(Key::Left, true);
      }},
+    // The whole test, and then the picture at the finish.
+    {"FunctionTest", scenes::FunctionTest, Mode::FunctionTest,
+     [](Driver& driver) {
+         driver.prefs().setInt(pref::btnnum, 8);
+         driver.setPilot(playtest::makePilot("function-test"));
+     }, 210},
     {"Parking", scenes::Parking, Mode::Parking, getReady, 10},
     // The pack on the pit straight, with stands and pits in view: the most that the track ever draws.
     {"RaceTrack", scenes::RaceTrack, Mode::RaceTrack,

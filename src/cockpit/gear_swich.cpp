@@ -2,6 +2,7 @@
 
 #include "cockpit/announcer.hpp"
 #include "cockpit/camera_views.hpp"
+#include "cockpit/function_test/instructor.hpp"
 #include "cockpit/gear_lever.hpp"
 #include "cockpit/headlights.hpp"
 #include "cockpit/horn.hpp"
@@ -86,7 +87,9 @@ void GearSwich::onFrame() {
     parts.signals->countDown();
     parts.speedDisplay->update();
     updateExitButton();
-    if (!checkScene)
+    if (checkScene)
+        parts.instructor->update();
+    else
         parts.openingHints->update();
 }
 

@@ -113,13 +113,14 @@ void Referee::latchPenaltySound() {
 
 void Referee::endTest() {
     const GearSwich& cockpit = this->cockpit();
-    const bool passed =
-        cockpit.checkScene ? cockpit.score >= kFunctionTestPassMark : roadTestScore() >= kRoadTestPassMark;
+    const int score = cockpit.checkScene ? cockpit.score : roadTestScore();
+    const bool passed = score >= (cockpit.checkScene ? kFunctionTestPassMark : kRoadTestPassMark);
     if (passed && cockpit.checkScene)
         recordFunctionTest();
     else if (passed && storedMode(prefs()) == Mode::RoadTest)
         prefs().setInt(pref::FreeJuhang2, 1);
     report(passed ? Passed : Failed);
+    panel.title->setText(format("{} {}", translate("penalty.score"), score));
     (passed ? passSound : failSound)->play();
 }
 

@@ -20,6 +20,7 @@ constexpr Meeting kMeetings[] = {
     {FreeTraffic, kVehicles},
     {Opponent, kVehicles},
     {Checker, {MainCar}},
+    {Kerb, {Tyre}},
     {TrafficZone, kTraffic},
     {PlayerZone, {ZoneWatcher}},
     {Checkpoint, {RaceSensor}},

@@ -17,14 +17,14 @@ std::vector<Vec3> pointsOf(const Data& list) {
     return points;
 }
 
-Path lapOf(const Data& bends) {
+Path pathRound(const Data& bends, bool closed) {
     std::vector<Vec3> corners;
     std::vector<float> radii;
     for (const Data& bend : bends.items()) {
         corners.push_back(pointOf(bend["at"]));
         radii.push_back(bend.get("radius", 0.0f));
     }
-    return Path::rounded(corners, radii, true);
+    return Path::rounded(corners, radii, closed);
 }
 
 } // namespace
@@ -68,7 +68,7 @@ Path PlanItem::shapeOf(const Data& source) const {
     if (source.has("path"))
         return shapeOf(plan_["paths"][source["path"].as<std::string>()]);
     if (source.has("bends"))
-        return lapOf(source["bends"]);
+        return pathRound(source["bends"], source.get("closed", true));
     if (source.has("rect"))
         return Path::around(rectOf(source["rect"]), source.get("round", 0.0f));
     if (source.has("spline"))

@@ -5,14 +5,22 @@ namespace {
 
 using Form = SignPlan::Form;
 
+void drawArrow(MeshBuilder& b, Vec3 centre, float size, float heading) {
+    const auto placed = b.at(centre, euler(0, 0, -heading), Vec3(size / 2));
+    b.part(surface::Glow).triangle({-0.85f, 0.05f, 0}, {0, 1, 0}, {0.85f, 0.05f, 0}).panel({0, -0.47f, 0}, {0.6f, 1.06f});
+}
+
 void addFace(Scenery& scenery, MeshBuilder& b, const SignPlan& plan, float depth) {
     const float border = std::min(plan.size.x, plan.size.y) * 0.04f;
     const auto front = b.at({0, 0, -depth / 2});
     b.part(surface::Plain).color(plan.textColor).panel({}, plan.size);
     b.part(surface::Marking).color(plan.color).panel({0, 0, -0.005f}, plan.size - 2 * border);
-    const Vec2 line(plan.size.x - 6 * border, (plan.size.y - 4 * border) / float(plan.lines.size()));
+    const float rows = float(plan.lines.size() + plan.arrow.has_value());
+    const Vec2 line(plan.size.x - 6 * border, (plan.size.y - 4 * border) / rows);
+    if (plan.arrow)
+        drawArrow(b.color(plan.textColor), {0, line.y * (1 - rows) / 2, -0.03f}, line.y * 0.95f, *plan.arrow);
     for (std::size_t i = 0; i < plan.lines.size(); ++i) {
-        const float y = line.y * (float(plan.lines.size() - 1) / 2 - float(i));
+        const float y = line.y * ((rows - 1) / 2 - float(i));
         scenery.write(b.color(plan.textColor), plan.lines[i], {0, y, -0.01f}, line);
     }
 }

@@ -19,6 +19,7 @@ struct SignPlan {
     float clearance = 1.8f; ///< m from the ground to its lower edge
     Color color = hue::Blue;
     Color textColor = hue::White;
+    std::optional<float> arrow{}; ///< Under the lines; degrees clockwise from straight on.
 };
 
 void addSign(Scenery& scenery, const Spot& spot, const SignPlan& plan);

@@ -117,7 +117,8 @@ void wireReadouts(const Rig& rig) {
     GearSwich& cockpit = *rig.cockpit;
     cockpit.helptext = rig.screen.instruction;
     cockpit.scoretext = addLabel(*rig.screen.scoreMount, "scoretext", Placement::fill(), {},
-                                 {.size = 36, .weight = FontWeight::Bold, .shadow = true});
+                                 {.size = 30, .weight = FontWeight::Bold});
+    cockpit.scoretext->plate = theme::kPanel;
     cockpit.scoretext->setText(std::to_string(cockpit.score));
     cockpit.ImgGas = rig.screen.instruments.fuelMount;
     rig.add(&CockpitParts::speedDisplay).speedtext = rig.screen.instruments.speed;

@@ -161,13 +161,22 @@ void addWalkDisplay(WalkSignal& signal, const std::vector<Spot>& faces) {
     }
 }
 
-SignLightAniDONGSI_Ginung& addFunctionTestLight(Scenery& scenery, Object& parent, const Spot& foot, float reach) {
+SignLightAniDONGSI_Ginung& addFunctionTestLight(Scenery& scenery, Object& parent, const Spot& foot, float reach, Vec3 repeater) {
+    static constexpr float kRepeaterHeight = 1.9f, kRepeaterScale = 0.5f;
+    const Vec3 repeaterFace(0, kRepeaterHeight, -0.2f);
+    const Spot post{repeater, foot.yaw};
+    MeshBuilder housing;
+    housing.color(kMast).lathe({{0.07f, 0}, {0.07f, kRepeaterHeight}}, 5);
+    drawHead(housing.translate(repeaterFace).scale(Vec3(kRepeaterScale)));
+    scenery.place({.mesh = housing.share(), .obstacle = {0.15f, kRepeaterHeight, 0.15f}}, scenery.fromWorld(post));
+
     Object& holder = parent.addChild("TrafficLight");
     holder.setPose(foot.pose());
     const MaterialPtr material = lampMaterial(cachedTexture("functionTestLight", paintFunctionTestHeads));
     material->textureOffset = {0, phase::SimultaneousRed};
-    showOn(holder, addSignalMast(scenery, foot, {reach}), material, kLightDistance, [](MeshBuilder& mesh) {
-        mesh.panel({0, 0, -0.04f}, kHeadSize, {0, 0, 1, kStripHeight});
+    const std::vector faces{addSignalMast(scenery, foot, {reach}).front(), post.moved(repeaterFace)};
+    showOn(holder, faces, material, kLightDistance, [scale = 1.0f](MeshBuilder& mesh) mutable {
+        mesh.panel({0, 0, -0.04f}, kHeadSize * std::exchange(scale, kRepeaterScale), {0, 0, 1, kStripHeight});
     });
     auto& light = holder.add<SignLightAniDONGSI_Ginung>();
     light.vPos = phase::SimultaneousRed;

@@ -23,8 +23,9 @@ Spot addWalkPost(Scenery& scenery, const Spot& foot);
 /// Gives a walk signal what its kind shows its phase on: two lamps, or a texture.
 void addWalkDisplay(WalkSignal& signal, const std::vector<Spot>& faces);
 
-/// A whole mast for the function test. It starts on red, and turns green after 3 s.
-SignLightAniDONGSI_Ginung& addFunctionTestLight(Scenery& scenery, Object& parent, const Spot& foot, float reach = 3);
+/// A whole mast for the function test, and a post that repeats it at eye level by the stop line, where the instruction
+/// line cannot cover it. It starts on red, and turns green after 3 s.
+SignLightAniDONGSI_Ginung& addFunctionTestLight(Scenery& scenery, Object& parent, const Spot& foot, float reach, Vec3 repeater);
 SignWalk_Ginung& addFunctionTestWalkSignal(Scenery& scenery, Object& parent, const Spot& foot);
 
 /// A board of flashing chevrons on the outside of a bend.

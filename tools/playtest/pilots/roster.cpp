@@ -1,5 +1,6 @@
 #include "engine/core/log.hpp"
 #include "playtest/pilots/racer.hpp"
+#include "playtest/pilots/function_test.hpp"
 #include "playtest/pilots/ready.hpp"
 #include "playtest/pilots/road_test.hpp"
 
@@ -19,6 +20,7 @@ std::unique_ptr<Pilot> makePilot(std::string_view name) {
         {"ready", make<ReadyPilot>},
         {"road-test", make<RoadTestPilot>},
         {"cruise", make<CruisePilot>},
+        {"function-test", make<FunctionTestPilot>},
     };
     const auto found = roster.find(name);
     if (found == roster.end())
