@@ -44,7 +44,8 @@ const Row kRows[] = {
      [](Driver& driver) {
          driver.prefs().setInt(pref::btnnum, 8);
          driver.setPilot(playtest::makePilot("function-test"));
-     }, 210},
+     },
+     210},
     {"Parking", scenes::Parking, Mode::Parking, getReady, 10},
     // The pack on the pit straight, with stands and pits in view: the most that the track ever draws.
     {"RaceTrack", scenes::RaceTrack, Mode::RaceTrack,

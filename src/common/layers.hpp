@@ -28,8 +28,8 @@ inline constexpr Layer ZoneWatcher{23};  ///< What waits for that zone.
 inline constexpr Layer RaceSensor{27};   ///< The part of a racing car that checkpoints notice.
 inline constexpr Layer Checkpoint{28};   ///< For those sensors alone.
 inline constexpr Layer OpponentZone{29}; ///< An opponent's target, and its feeler for the car ahead.
-inline constexpr Layer Kerb{30}; ///< The kerbs of the function test,
-inline constexpr Layer Tyre{31}; ///< and what touches them.
+inline constexpr Layer Kerb{30};         ///< The kerbs of the function test,
+inline constexpr Layer Tyre{31};         ///< and what touches them.
 
 // Drawing only
 inline constexpr Layer Interior{24}; ///< Seen by the in-car camera alone.

@@ -22,7 +22,8 @@ TestGrounds layOutTestGrounds(Scenery& scenery) {
             const Spot& spot = grounds.spots.all(name).at(arm);
             return Spot{signals.position() + spot.position, spot.yaw};
         };
-        auto& light = addFunctionTestLight(scenery, signals, inWorld("light"), kMastReach, inWorld("repeater").position);
+        auto& light =
+            addFunctionTestLight(scenery, signals, inWorld("light"), kMastReach, inWorld("repeater").position);
         auto& walk = addFunctionTestWalkSignal(scenery, signals, inWorld("walkSignal"));
         if (arm % 2 == 1) {
             light.mytimerSign += kHalfCycle;

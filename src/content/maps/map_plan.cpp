@@ -135,7 +135,7 @@ void makeSign(Site& site, const PlanItem& item) {
             {item.choice<SignPlan::Form>("form", {"board", "roundel", "gantry", "plate"}), item.texts(site.scenery),
              item.get("size", usual.size), item.get("clearance", usual.clearance), item.color().value_or(usual.color),
              item.color("textColor").value_or(usual.textColor),
- item.data().has("arrow") ? std::optional(item.get("arrow", 0.0f)) : std::nullopt});
+             item.data().has("arrow") ? std::optional(item.get("arrow", 0.0f)) : std::nullopt});
 }
 
 void makeBuilding(Site& site, const PlanItem& item) {

@@ -7,7 +7,9 @@ using Form = SignPlan::Form;
 
 void drawArrow(MeshBuilder& b, Vec3 centre, float size, float heading) {
     const auto placed = b.at(centre, euler(0, 0, -heading), Vec3(size / 2));
-    b.part(surface::Glow).triangle({-0.85f, 0.05f, 0}, {0, 1, 0}, {0.85f, 0.05f, 0}).panel({0, -0.47f, 0}, {0.6f, 1.06f});
+    b.part(surface::Glow)
+        .triangle({-0.85f, 0.05f, 0}, {0, 1, 0}, {0.85f, 0.05f, 0})
+        .panel({0, -0.47f, 0}, {0.6f, 1.06f});
 }
 
 void addFace(Scenery& scenery, MeshBuilder& b, const SignPlan& plan, float depth) {

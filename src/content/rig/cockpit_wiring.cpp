@@ -116,8 +116,8 @@ void wireHints(const Rig& rig) {
 void wireReadouts(const Rig& rig) {
     GearSwich& cockpit = *rig.cockpit;
     cockpit.helptext = rig.screen.instruction;
-    cockpit.scoretext = addLabel(*rig.screen.scoreMount, "scoretext", Placement::fill(), {},
-                                 {.size = 30, .weight = FontWeight::Bold});
+    cockpit.scoretext =
+        addLabel(*rig.screen.scoreMount, "scoretext", Placement::fill(), {}, {.size = 30, .weight = FontWeight::Bold});
     cockpit.scoretext->plate = theme::kPanel;
     cockpit.scoretext->setText(std::to_string(cockpit.score));
     cockpit.ImgGas = rig.screen.instruments.fuelMount;

@@ -161,7 +161,8 @@ void addWalkDisplay(WalkSignal& signal, const std::vector<Spot>& faces) {
     }
 }
 
-SignLightAniDONGSI_Ginung& addFunctionTestLight(Scenery& scenery, Object& parent, const Spot& foot, float reach, Vec3 repeater) {
+SignLightAniDONGSI_Ginung& addFunctionTestLight(Scenery& scenery, Object& parent, const Spot& foot, float reach,
+                                                Vec3 repeater) {
     static constexpr float kRepeaterHeight = 1.9f, kRepeaterScale = 0.5f;
     const Vec3 repeaterFace(0, kRepeaterHeight, -0.2f);
     const Spot post{repeater, foot.yaw};

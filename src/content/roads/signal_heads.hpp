@@ -25,7 +25,8 @@ void addWalkDisplay(WalkSignal& signal, const std::vector<Spot>& faces);
 
 /// A whole mast for the function test, and a post that repeats it at eye level by the stop line, where the instruction
 /// line cannot cover it. It starts on red, and turns green after 3 s.
-SignLightAniDONGSI_Ginung& addFunctionTestLight(Scenery& scenery, Object& parent, const Spot& foot, float reach, Vec3 repeater);
+SignLightAniDONGSI_Ginung& addFunctionTestLight(Scenery& scenery, Object& parent, const Spot& foot, float reach,
+                                                Vec3 repeater);
 SignWalk_Ginung& addFunctionTestWalkSignal(Scenery& scenery, Object& parent, const Spot& foot);
 
 /// A board of flashing chevrons on the outside of a bend.

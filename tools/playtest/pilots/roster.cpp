@@ -1,6 +1,6 @@
 #include "engine/core/log.hpp"
-#include "playtest/pilots/racer.hpp"
 #include "playtest/pilots/function_test.hpp"
+#include "playtest/pilots/racer.hpp"
 #include "playtest/pilots/ready.hpp"
 #include "playtest/pilots/road_test.hpp"
 
