@@ -4,8 +4,10 @@
 
 #include "common/mode.hpp"
 #include "common/scene_names.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/services/display.hpp"
 #include "playtest/pilot.hpp"
+#include "vehicle/damage/vehicle_damage.hpp"
 
 namespace {
 
@@ -25,6 +27,16 @@ struct Row {
 /// Leaves the car creeping forward with its engine running.
 void getReady(Driver& driver) {
     driver.fly(playtest::makePilot("ready"), 10);
+}
+
+void crashAndRepair(Driver& driver) {
+    driver.run(1);
+    VehicleDamage& damage = driver.the<VehicleDamage>();
+    Object& car = damage.object();
+    damage.DamageActive = true;
+    driver.scene().addObject("Wall", car.toWorldPoint({0, 0, 12}), car.rotation()).add<BoxCollider>(Vec3(20, 8, 2));
+    car.get<Body>()->setVelocity(car.forward() * 28.0f);
+    damage.after(2, "Repair", &VehicleDamage::Repair);
 }
 
 const Row kRows[] = {
@@ -57,6 +69,8 @@ const Row kRows[] = {
      },
      4},
     {"Playground", scenes::Playground, Mode::Playground},
+    // Into a wall at speed 80, with the repair that follows; the figure to watch is sim_max_ms.
+    {"Crash", scenes::Playground, Mode::Playground, crashAndRepair, 6},
 };
 
 constexpr float kDrawnSeconds = 2;

@@ -5,6 +5,7 @@
 #include "engine/physics/body.hpp"
 #include "engine/ui/controls.hpp"
 #include "vehicle/car/car_controle_script_android.hpp"
+#include "vehicle/damage/vehicle_damage.hpp"
 
 namespace rw {
 namespace {
@@ -12,10 +13,6 @@ namespace {
 void setActive(const std::vector<Ref<Object>>& objects, bool active) {
     for (const Ref<Object>& object : objects)
         object->setActive(active);
-}
-
-bool takesDamage(CarSlot slot) {
-    return slot >= CarSlot::Razor || isOneOf(slot, {CarSlot::Vesper, CarSlot::Fenrir});
 }
 
 } // namespace

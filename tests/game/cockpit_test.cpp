@@ -228,6 +228,7 @@ TEST(Cockpit, AHiddenInterfaceStillDrives) {
 
 TEST(Cockpit, TuningTakesEffectAndIsKeptForThatCarAlone) {
     CarGame game(kDefaultCar);
+    game.tap("UpBtn");
     game.tap("TireChk");
     dragTo(game, "TireSliderHi", {1, 0.5f});
     dragTo(game, "TireSliderR1", {0, 0.5f});
@@ -247,6 +248,7 @@ TEST(Cockpit, TuningTakesEffectAndIsKeptForThatCarAlone) {
     EXPECT_EQ(game.car().wheelFL->motorTorque, 0);
     EXPECT_GT(game.car().wheelRL->motorTorque, 0);
 
+    game.tap("UpBtn");
     game.tap("TireChk");
     game.tap("OkButton2");
     EXPECT_EQ(game.prefs().getInt("TireWD24"), 3);

@@ -123,6 +123,7 @@ TEST(Menu, ACarPaintedOnTheRoadKeepsItsColourAtHome) {
     FrontEnd game;
     game.enter(scenes::Parking, Mode::Parking, CarSlot::Vesper);
     game.run(1);
+    game.tap("UpBtn");
     game.tap("ColorChk");
     expectSoundLayout(game);
     game.tap("8");

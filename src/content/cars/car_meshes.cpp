@@ -66,7 +66,12 @@ private:
             mesh.positions.push_back(position);
             mesh.normals.push_back(normalized(normal));
             mesh.colors.push_back(finish.color.shaded(placed.face->look.zone == Zone::Flank ? skyShare(corner) : 1));
-            mesh.uvs.emplace_back(flipsPicture ? 1 - corner.chart.x : corner.chart.x, corner.chart.y);
+            if (finish.coat == Coat::Glass) // In metres of the whole car, so that cracks are not mirrored.
+                mesh.uvs.emplace_back(corner.chart[CanopySurface::kFromRail] < 0 ? corner.position.y - 0.9f
+                                                                                 : corner.position.x * placed.side,
+                                      corner.position.z);
+            else
+                mesh.uvs.emplace_back(flipsPicture ? 1 - corner.chart.x : corner.chart.x, corner.chart.y);
         }
         return entry->second;
     }

@@ -1,5 +1,8 @@
 #include "content/rig/fittings.hpp"
 
+#include <utility>
+
+#include "content/parts/part_motion.hpp"
 #include "content/screens/driving_screen.hpp"
 #include "content/sounds/sounds.hpp"
 #include "engine/render/camera.hpp"
@@ -10,20 +13,34 @@ namespace {
 
 using Track = AnimationClip::Track;
 
+/// The hot core, which adds light to whatever is behind it.
 ParticleSettings flameSettings(Flame kind) {
     const bool nitro = kind == Flame::Nitro;
     return {.material = makeMaterial({.shading = Shading::Unlit, .blend = Blend::Additive}),
             .maxParticles = 48,
-            .rate = 160,
+            .rate = 180,
             .burst = 4,
             .localSpace = true,
             .coneAngle = nitro ? 3.0f : 12.0f,
             .lifetime = {0.08f, 0.16f},
-            .speed = {nitro ? 4.0f : 2.0f, nitro ? 6.5f : 4.0f},
-            .size = {0.16f, nitro ? 0.2f : 0.3f},
+            .speed = {nitro ? 4.0f : 2.0f, nitro ? 7.0f : 4.0f},
+            .size = {0.2f, 0.3f},
             .color = Color::hex(nitro ? 0x5aa0ff : 0xffa63c),
             .endTint = Color::hex(nitro ? 0xff70c0 : 0xff3008, 0),
-            .endScale = 0.35f};
+            .endScale = 0.4f};
+}
+
+/// The tongue of fire round it, which covers what is behind it and so keeps its colour in sunlight.
+ParticleSettings tongueSettings(Flame kind) {
+    const bool nitro = kind == Flame::Nitro;
+    ParticleSettings tongue = flameSettings(kind);
+    tongue.material = makeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha});
+    tongue.lifetime = {0.12f, 0.22f};
+    tongue.size = {0.26f, 0.42f};
+    tongue.color = Color::hex(nitro ? 0x2f6bff : 0xff8a1a, 0.7f);
+    tongue.endTint = nitro ? Color{3, 0.7f, 1, 0} : Color::hex(0xff6020, 0);
+    tongue.endScale = 0.7f;
+    return tongue;
 }
 
 } // namespace
@@ -31,9 +48,9 @@ ParticleSettings flameSettings(Flame kind) {
 Object& addFlames(Object& parent, const CarDimensions& car, Flame kind) {
     Object& flames = parent.addChild(kind == Flame::Nitro ? "Nitro" : "Backfire");
     flames.hide();
-    const ParticleSettings settings = flameSettings(kind);
-    for (const Vec3& exhaust : car.exhausts)
-        flames.addChild("Flame", exhaust, euler(0, 180, 0)).add<ParticleSystem>(settings);
+    for (const ParticleSettings& settings : {tongueSettings(kind), flameSettings(kind)})
+        for (const Vec3& exhaust : car.exhausts)
+            flames.addChild("Flame", exhaust, euler(0, 180, 0)).add<ParticleSystem>(settings);
     if (kind == Flame::Nitro)
         addSound(flames, Sound::Nitro).playOnEnable = true;
     return flames;
@@ -85,20 +102,24 @@ Object& addReversingView(Object& parent, const CarDimensions& car, Object& scree
     return view;
 }
 
-Animator& addAirBrake(const CarPanel& spoiler, const CarSetup::AirBrake& states) {
+Object& addSpoilerMount(CarModel& model) {
+    CarPanel& spoiler = *std::ranges::find(model.panels, CarPanel::Kind::Spoiler, &CarPanel::kind);
+    Object& mount = spoiler.object->parent()->addChild("SpoilerMount", std::exchange(spoiler.closedPosition, {}));
+    spoiler.object->setParent(&mount, Object::Keep::LocalPose);
+    spoiler.pose(0);
+    return mount;
+}
+
+Animator& addAirBrake(Object& mount, const CarSetup::AirBrake& states) {
     constexpr float kTime = 0.35f;     // s
-    constexpr Vec3 kUpright{40, 0, 0}; // Degrees beyond the open position.
-    const Vec3 openPosition = spoiler.object->localPosition() + spoiler.openOffset;
-    const Vec3 openAngles = spoiler.openAngles;
+    constexpr Vec3 kUpright{45, 0, 0}; // Degrees
     const auto tilt = [&](Vec3 from, Vec3 to) {
-        const Track place{.keys = {{0, openPosition}}};
-        const Track turn{.channel = AnimationClip::Channel::Rotation, .keys = {{0, from}, {kTime, to}}};
-        return std::make_shared<AnimationClip>(AnimationClip{.length = kTime, .tracks = {place, turn}});
+        return clipOf(kTime, {Track{.channel = AnimationClip::Channel::Rotation, .keys = {{0, from}, {kTime, to}}}});
     };
-    auto& animator = spoiler.object->getOrAdd<Animator>();
+    auto& animator = mount.add<Animator>();
     animator.addState("Still", nullptr);
-    animator.addState(states.up, tilt(openAngles, openAngles + kUpright));
-    animator.addState(states.down, tilt(openAngles + kUpright, openAngles));
+    animator.addState(states.up, tilt({}, kUpright));
+    animator.addState(states.down, tilt(kUpright, {}));
     return animator;
 }
 

@@ -21,7 +21,9 @@ Object& addSignalGlow(Object& parent, std::initializer_list<Vec3> places);
 /// starts hidden.
 Object& addReversingView(Object& parent, const CarDimensions& car, Object& screen);
 
-/// Gives a spoiler the two states of an air brake.
-Animator& addAirBrake(const CarPanel& spoiler, const CarSetup::AirBrake& states);
+/// Hangs the model's spoiler from a new object on its hinge, which can tilt it however far it is raised.
+Object& addSpoilerMount(CarModel& model);
+/// Gives that mount the two states of an air brake.
+Animator& addAirBrake(Object& mount, const CarSetup::AirBrake& states);
 
 } // namespace rw::content

@@ -8,6 +8,7 @@
 #include "content/rig/engine_sound_rig.hpp"
 #include "content/rig/fittings.hpp"
 #include "content/rig/paint_wiring.hpp"
+#include "content/rig/parts_wiring.hpp"
 #include "content/rig/rig.hpp"
 #include "content/rig/running_gear.hpp"
 #include "content/rig/tyre_effects.hpp"
@@ -32,11 +33,7 @@ struct Fitting {
     const CarSetup& setup;
     const CarDimensions& dimensions;
     CarModel model;
-
-    const CarPanel* spoiler() const {
-        const auto found = std::ranges::find(model.panels, CarPanel::Kind::Spoiler, &CarPanel::kind);
-        return found == model.panels.end() ? nullptr : &*found;
-    }
+    Ref<Object> spoilerMount{}; ///< If it has an air brake.
 };
 
 void fitWheels(const Fitting& fit) {
@@ -84,8 +81,8 @@ void fitEffects(const Fitting& fit) {
         flames.backfireFlame = addFlames(fit.root, fit.dimensions, Flame::Backfire);
         flames.BackfireSound = addSound(fit.root, Sound::Backfire);
     }
-    if (fit.spoiler() && fit.setup.airBrake)
-        fit.rig.car->parts.pedals->spoiler = addAirBrake(*fit.spoiler(), *fit.setup.airBrake);
+    if (fit.setup.airBrake)
+        fit.rig.car->parts.pedals->spoiler = addAirBrake(*fit.spoilerMount, *fit.setup.airBrake);
 }
 
 void fitEngine(const Fitting& fit) {
@@ -94,7 +91,7 @@ void fitEngine(const Fitting& fit) {
     const PedalControls& pedals = fit.rig.screen.pedals;
     ignition.runningSound =
         addRunningSound(fit.root, *fit.rig.car, fit.slot, {pedals.accelerator.button, pedals.slideAccelerator.slider});
-    addTurbineSound(*fit.rig.car, fit.slot, fit.spoiler() ? fit.spoiler()->object : nullptr);
+    addTurbineSound(*fit.rig.car, fit.slot, fit.spoilerMount);
     if (isElectric(fit.slot)) {
         ignition.stopSound = fit.root.add<AudioSource>(engineStopClip(fit.slot));
         ignition.key.on = fit.rig.screen.switches.electricOn;
@@ -150,7 +147,9 @@ void addModelButtons(const Fitting& fit) {
 }
 
 void buildModel(const Rig& rig, Object& root, CarSlot slot) {
-    const Fitting fit{rig, root, slot, carSetup(slot), carDimensions(slot), buildCarModel(root, slot, CarDetail::Full)};
+    Fitting fit{rig, root, slot, carSetup(slot), carDimensions(slot), buildCarModel(root, slot, CarDetail::Full)};
+    if (fit.setup.airBrake)
+        fit.spoilerMount = addSpoilerMount(fit.model);
     for (const MaterialSlot& panel : fit.model.paint)
         rig.car->parts.build->paint.push_back(panel.renderer->materials[panel.index]);
     fitWheels(fit);
@@ -159,8 +158,10 @@ void buildModel(const Rig& rig, Object& root, CarSlot slot) {
     fitEngine(fit);
     fitCabin(fit);
     fitRearViews(fit);
+    fitParts(rig, fit.model, slot);
     addModelButtons(fit);
     addDrivingPalette(rig.screen, rig.car->object(), root, slot);
+    foldCarMenu(rig, fit.model, slot);
 }
 
 } // namespace

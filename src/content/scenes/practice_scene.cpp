@@ -20,6 +20,9 @@ struct ExhibitRow {
 constexpr ExhibitRow kExhibits[] = {
     {"testDrive", "car", exhibit::testDrive},
     {"armouredCar", "truck", exhibit::armouredCar},
+    {"hovercraft", "hover", exhibit::hovercraft},
+    {"crashTest", "damage", exhibit::crashTest},
+    {"looseParts", "door", exhibit::looseParts},
     {"touchWheel", "steering", exhibit::touchWheel},
     {"trailingCamera", "camera", exhibit::trailingCamera},
     {"roadsideCamera", "video", exhibit::roadsideCamera},
@@ -31,7 +34,7 @@ constexpr ExhibitRow kExhibits[] = {
 
 constexpr Vec2 kToolSize{56, 56};
 constexpr Vec2 kRowSize{280, 48};
-constexpr std::size_t kRowsInView = 9;
+constexpr std::size_t kColumns = 2, kRowsInView = 10;
 
 void addToolbar(Object& canvas, ExhibitPicker& picker) {
     Object& bar = addStack(canvas, "Toolbar", Placement::at(ui::kTopLeft, {kMargin, -kMargin}, {320, kToolSize.y}),
@@ -55,11 +58,11 @@ void addCaption(Object& canvas, ExhibitPicker& picker) {
 /// Returns the object that takes the rows.
 Object& addExhibitList(Object& canvas, ExhibitPicker& picker) {
     constexpr float kInset = 12;
-    const float rows = float(std::min(std::size(kExhibits), kRowsInView));
-    const Vec2 size = Vec2(kRowSize.x, rows * (kRowSize.y + kGap) - kGap) + 2 * kInset;
+    const float rows = float(std::min((std::size(kExhibits) + kColumns - 1) / kColumns, kRowsInView));
+    const Vec2 size = Vec2(kColumns, rows) * (kRowSize + kGap) - kGap + 2 * kInset;
     picker.list = addPanel(canvas, "Exhibits",
                            Placement::at(ui::kTopLeft, {kMargin, -kMargin - kToolSize.y - kGap}, size), kDialog);
-    return addList(*picker.list, "List", Placement::fill(kInset));
+    return addList(*picker.list, "List", Placement::fill(kInset), ui::Stack::Direction::Right, kColumns);
 }
 
 } // namespace

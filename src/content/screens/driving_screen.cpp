@@ -100,7 +100,10 @@ void addMounts(DrivingScreen& screen) {
 
 SwitchButton addSwitch(Object& parent, std::string name, const Placement& placement, std::string_view icon,
                        std::optional<Key> key, Color lit) {
-    ui::Button& button = addIconButton(parent, std::move(name), placement, std::string(icon), key);
+    return asSwitch(addIconButton(parent, std::move(name), placement, std::string(icon), key), icon, lit);
+}
+
+SwitchButton asSwitch(ui::Button& button, std::string_view icon, Color lit) {
     SwitchButton result{button, iconOf(button), {}, {}};
     result.image->color = kWhite;
     setPictures(result, Sprite::icon(icon).tinted(lit), Sprite::icon(icon).tinted(kText));

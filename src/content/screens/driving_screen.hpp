@@ -24,6 +24,8 @@ struct SwitchButton {
 /// A glass switch whose icon lights up in the given colour.
 SwitchButton addSwitch(Object& parent, std::string name, const Placement& placement, std::string_view icon,
                        std::optional<Key> key = {}, Color lit = theme::kAccent);
+/// Makes a switch of any button that shows that icon.
+SwitchButton asSwitch(ui::Button& button, std::string_view icon, Color lit = theme::kAccent);
 
 struct SteeringControls {
     Ref<ui::Control> grip; ///< "SteeringWheel": takes the finger and the arrow keys. It never moves.

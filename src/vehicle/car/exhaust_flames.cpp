@@ -14,9 +14,14 @@ constexpr float kBurstTime = 0.3f; ///< s
 
 void ExhaustFlames::pullAway() {
     stopRoutines(kCrackle);
+    pulling_ = true;
+    followNitro();
+}
+
+void ExhaustFlames::followNitro() {
     const NitroFlame when = car().setup().nitroFlame;
-    if (car().NitroActive && (when == NitroFlame::Always || (when == NitroFlame::WithNitro && car().NitroChk)))
-        nitroFlame->show();
+    const bool burns = when == NitroFlame::Always || (when == NitroFlame::WithNitro && car().NitroChk);
+    nitroFlame->setActive(pulling_ && car().NitroActive && burns);
 }
 
 void ExhaustFlames::rev() {
@@ -28,7 +33,7 @@ void ExhaustFlames::rev() {
 
 void ExhaustFlames::liftOff() {
     stopRoutines(kCrackle);
-    BackfireActive = false;
+    BackfireActive = pulling_ = false;
     backfireFlame->hide();
     nitroFlame->hide();
 }

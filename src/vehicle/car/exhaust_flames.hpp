@@ -20,6 +20,8 @@ public:
     void rev();      ///< Pressed in N.
     void liftOff();  ///< Released.
 
+    /// Nitro was switched, perhaps with the accelerator already down.
+    void followNitro();
     void backfireOnShift();
 
 private:
@@ -29,6 +31,7 @@ private:
     void pop();
 
     bool BackfireActive = false; ///< A revving backfire is on its way.
+    bool pulling_ = false;       ///< The accelerator is down in D.
 };
 
 } // namespace rw

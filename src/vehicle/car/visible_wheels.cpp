@@ -1,5 +1,6 @@
 #include "vehicle/car/visible_wheels.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/wheel.hpp"
 
@@ -8,6 +9,10 @@ namespace rw {
 void VisibleWheels::update() {
     const auto physical = car().wheels();
     for (std::size_t i = 0; i < physical.size(); ++i) {
+        if (folders[i] && folders[i]->enabled()) {
+            calipers[i]->setPose(wheels[i]->pose());
+            continue;
+        }
         const Pose pose = physical[i]->worldPose();
         wheels[i]->setPose(pose);
         if (calipers[i])

@@ -24,6 +24,9 @@ void roadsideCamera(const Stage& stage);
 void longLens(const Stage& stage);
 void burnout(const Stage& stage);
 void tyreTracks(const Stage& stage);
+void hovercraft(const Stage& stage);
+void crashTest(const Stage& stage);
+void looseParts(const Stage& stage);
 
 } // namespace exhibit
 } // namespace rw::content

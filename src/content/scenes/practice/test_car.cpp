@@ -67,7 +67,7 @@ TestCar addTestCar(const Stage& stage, CarSlot slot, const Pose& ground) {
         addTrafficMotorSound(script);
     else
         addTrafficEngineSound(car, {.voice = slot, .wheels = {wheels.begin(), wheels.end()}});
-    return {car, script, drive, slot, wheels};
+    return {car, script, drive, slot, wheels, model};
 }
 
 void addSkidmarks(const TestCar& car) {

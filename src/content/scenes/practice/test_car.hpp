@@ -15,6 +15,7 @@ struct TestCar {
     WheelDrive& drive;
     CarSlot slot;
     PerWheel<Ref<Wheel>> wheels;
+    CarModel model;
 };
 
 /// Makes a body into the stage's vehicle, with a speedometer on the screen.
