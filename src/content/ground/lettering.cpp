@@ -4,8 +4,10 @@ namespace rw::content {
 namespace {
 
 constexpr float kSheetWidth = 1024; // pixels
-constexpr float kLineHeight = 80;   // pixels
+constexpr float kLineHeight = 64;   // pixels
 constexpr float kGap = 8;           // pixels, against neighbours bleeding in from afar
+/// A text is stretched this much before it gets a second box: no two shop fronts are quite the same width.
+constexpr float kMostStretch = 0.2f;
 
 } // namespace
 
@@ -13,7 +15,7 @@ Rect Lettering::reserve(std::string_view text, float aspect) {
     const float width = std::min(std::round(kLineHeight * aspect), kSheetWidth - 2 * kGap);
     const Vec2 size(width, std::min(kLineHeight, std::round(width / aspect)));
     for (const Entry& entry : entries_)
-        if (entry.text == text && entry.box.size() == size)
+        if (entry.text == text && std::abs(entry.box.width / entry.box.height / aspect - 1) < kMostStretch)
             return entry.box;
 
     Vec2 corner = entries_.empty() ? Vec2(kGap) : Vec2(entries_.back().box.max().x + kGap, entries_.back().box.y);

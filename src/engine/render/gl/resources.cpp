@@ -113,7 +113,8 @@ GpuTexture& Resources::texture(const TexturePtr& texture) {
     if (texture->isRenderTarget()) {
         entry.copy.target.reshape(Framebuffer::Kind::ColorAndDepth, texture->size());
     } else {
-        const Bitmap& bitmap = texture->bitmap().pixels.empty() ? Bitmap({1, 1}) : texture->bitmap();
+        static const Bitmap kBlank({1, 1});
+        const Bitmap& bitmap = texture->bitmap().pixels.empty() ? kBlank : texture->bitmap();
         entry.copy.picture = uploadPixels(bitmap.size, forUpload(bitmap).data(), texture->settings());
         if (anisotropy_ > 1 && texture->settings().mipmaps)
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
