@@ -69,7 +69,7 @@ TEST(Signals, TheFunctionTestsLightSlidesItsTextureAndGoesOnAfterBeingHidden) {
     Ref<SignLightAniDONGSI_Ginung> light;
     game.scene().construct([&] {
         Scenery scenery(game.scene());
-        light = addFunctionTestLight(scenery, scenery.root(), {});
+        light = addFunctionTestLight(scenery, scenery.root(), {}, 3, {0, 0, -20});
     });
     game.run(4);
     for (const auto& [value, seconds] : {std::pair(phase::SimultaneousGo, 20.0f),
