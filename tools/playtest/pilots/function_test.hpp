@@ -48,6 +48,9 @@ private:
     Play idle();
     void joinRoute();
     void followRoute();
+    /// From where the car is in the aisle.
+    content::Path wayIntoBay(Vec3 bay);
+    void manoeuvre(const content::Path& way);
     float nose() { return along_ + reach_; }
     /// The middle of the zone with that InColl, and how far along the route it lies.
     Vec3 placeOf(int inColl);

@@ -14,7 +14,6 @@ using content::Path;
 constexpr float kCruise = 16, kFast = 28, kManoeuvring = 6;
 constexpr float kDeceleration = 1.2f; ///< m/s² on the way to a stop
 constexpr float kBeforeStopLine = 3;  ///< m before its zone
-constexpr float kAisleToMouth = 6;    ///< m
 
 const GStopLinecollider& checkerOf(Scene& scene, int inColl) {
     const auto checkers = scene.findComponents<GStopLinecollider>();
@@ -121,15 +120,17 @@ Play FunctionTestPilot::cross(int arm) {
 
 Play FunctionTestPilot::park() {
     const Vec3 bay = placeOf(in::BayBack);
+    const float abreast = route_.nearest(bay + kForward * 15.0f);
     if (makes(Penalty::BayApproachSkipped)) {
-        co_await driveTo(route_.nearest(bay + kForward * 15.0f) - 3, kCruise, true);
-        for (;; co_await nextFrame()) {
-            steerTowards(bay);
-            holdSpeed(kManoeuvring);
+        co_await driveTo(abreast - 3, kCruise, true);
+        const Path way = wayIntoBay(bay);
+        while (true) {
+            manoeuvre(way);
+            co_await nextFrame();
         }
     }
     // Far enough for a quarter turn with some lock to spare.
-    co_await driveTo(route_.nearest(bay + kForward * 15.0f) + 2 * wheelbase() + 1 + reach_, kCruise, true);
+    co_await driveTo(abreast + 2 * wheelbase() + 1 + reach_, kCruise, true);
     if (makes(Penalty::ParkingTimeOver))
         co_await idle();
     co_await reverseIntoBay();
@@ -141,28 +142,31 @@ Play FunctionTestPilot::park() {
     co_await leaveBay();
 }
 
+Path FunctionTestPilot::wayIntoBay(Vec3 bay) {
+    const Vec3 aisle = route_.at(along_).position;
+    return Path::rounded({aisle, {bay.x, 0, aisle.z}, bay - kForward * 10.0f}, 2 * wheelbase() - 0.5f);
+}
+
+void FunctionTestPilot::manoeuvre(const Path& way) {
+    steerTowards(way.at(way.nearest(rearAxle()) + 0.6f * wheelbase()).position);
+    holdSpeed(kManoeuvring);
+}
+
 Play FunctionTestPilot::reverseIntoBay() {
-    const Vec3 bay = placeOf(in::BayBack) + kRight * (makes(Penalty::BayLine) ? 2.4f : 0);
-    const Vec3 corner(bay.x, 0, route_.at(along_).position.z);
-    const Path way =
-        Path::rounded({route_.at(along_).position, corner, bay - kForward * 10.0f}, 2 * wheelbase() - 0.5f);
+    const Path way = wayIntoBay(placeOf(in::BayBack) + kRight * (makes(Penalty::BayLine) ? 2.4f : 0));
     co_await select(Lever::R);
     while (instructor().course->TparkingChk == SceneGinung::Parking::NotParked) {
-        steerTowards(way.at(way.nearest(rearAxle()) + 0.6f * wheelbase()).position);
-        holdSpeed(kManoeuvring);
+        manoeuvre(way);
         co_await nextFrame();
     }
     co_await stop();
 }
 
 Play FunctionTestPilot::leaveBay() {
-    const Vec3 aisle = route_.at(along_).position, bay = placeOf(in::BayBack);
-    const Path way = Path::rounded({bay - kForward * 5.0f, {bay.x, 0, aisle.z}, aisle + kRight * 10.0f},
-                                   std::max(2 * wheelbase() - 0.5f, kAisleToMouth));
+    const Path way = wayIntoBay(placeOf(in::BayBack)).reversed();
     co_await select(Lever::D);
-    while (rearAxle().x < aisle.x) {
-        steerTowards(way.at(way.nearest(rearAxle()) + 0.6f * wheelbase()).position);
-        holdSpeed(1.5f * kManoeuvring);
+    while (way.nearest(rearAxle()) < way.length() - wheelbase()) {
+        manoeuvre(way);
         co_await nextFrame();
     }
 }
