@@ -2,6 +2,7 @@
 
 #include "car_game.hpp"
 #include "common/layers.hpp"
+#include "world/practice/exhibit_picker.hpp"
 #include "world/signals/traffic_lights.hpp"
 #include "world/traffic/junction_sets.hpp"
 #include "world/traffic/presence.hpp"
@@ -256,6 +257,27 @@ TEST(StopWalls, OpenOnlyInTheirOwnPhase) {
         game.run(0.6f);
         EXPECT_FALSE(wall.active());
         EXPECT_NEAR(game.timeUntil([&] { return wall.active(); }), c.closesAt - c.opensAt, 0.6f);
+    }
+}
+
+TEST(JunctionSets, TheLightAndItsCarsMoveToTheEndThatThePlayerMakesFor) {
+    PlayedGame game;
+    game.load(scenes::Practice);
+    auto& picker = game.the<ExhibitPicker>();
+    picker.pick(std::size_t(std::ranges::find(picker.exhibits, "practice.movingJunction", &ExhibitPicker::Exhibit::titleTerm) -
+                            picker.exhibits.begin()));
+    game.key(Key::Up, true);
+    game.run(1);
+    const Object& light = game.the<TrafficLight>().object();
+    EXPECT_LT(light.position().z, 0);
+    ASSERT_TRUE(game.runUntil([&] { return light.position().z > 200; }, 30));
+    game.key(Key::Up, false);
+    game.key(Key::X, true);
+    game.run(60);
+    const content::Path ring = content::Path::around({-97, -43, 194, 266}, 42);
+    for (const Ref<AICAR>& car : game.scene().findComponents<AICAR>()) {
+        const Vec3 at = car->object().position();
+        EXPECT_LT(length(projectOnPlane(ring.at(ring.nearest(at)).position - at, kUp)), 1);
     }
 }
 

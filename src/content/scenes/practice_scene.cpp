@@ -30,6 +30,7 @@ constexpr ExhibitRow kExhibits[] = {
     {"styleBrowser", "paint", exhibit::styleBrowser},
     {"burnout", "tyre", exhibit::burnout},
     {"tyreTracks", "map", exhibit::tyreTracks},
+    {"movingJunction", "truck", exhibit::movingJunction},
 };
 
 constexpr Vec2 kToolSize{56, 56};

@@ -12,7 +12,6 @@ namespace {
 using Kind = Junction::Kind;
 
 constexpr float kHeight = 3;          // m
-constexpr float kWallWidth = 2.2f;    // m; narrow, so that the next lane's rays miss it
 constexpr float kWallPastLine = 1;    // m; cars stop well short of a wall
 constexpr float kZoneWidth = 0.6f;    // m; only what drives along the lane touches it
 constexpr float kSlowFrom = 34;       // m before the line
@@ -28,12 +27,6 @@ Object& addVolume(Object& parent, std::string_view name, Layer layer, const Spot
     volume.setLayer(layer);
     volume.add<BoxCollider>(Vec3(size.x, kHeight, size.y), kUp * kHeight / 2.0f).setTrigger(true);
     return volume;
-}
-
-Object& addWall(Object& parent, const Spot& spot, float width = kWallWidth) {
-    Object& wall = addVolume(parent, "StopWall", layer::StopWall, spot, {width, 0.3f});
-    wall.setTag(tag::AIStopWall);
-    return wall;
 }
 
 /// Between two distances along a lane; beyond its end it runs straight on.
@@ -59,7 +52,7 @@ Poller& addPoller(Object& parent, LaneCode code, const Spot& wall, float width =
     Object& holder = parent.addChild("StopWallPoller");
     auto& poller = holder.add<Poller>();
     poller.CollName = code;
-    poller.CollinderN = addWall(holder, wall, width);
+    poller.CollinderN = addStopWall(holder, wall, width);
     return poller;
 }
 
@@ -139,7 +132,7 @@ void addRoundabout(Object& parent, const Junction& junction) {
         const Spot inwards{junction.centre, arm.heading + 180};
         const float half = arm.in->road->profile.halfWidth();
         Object& watch = addVolume(parent, "GiveWay", layer::Checker, inwards.moved({-12, 0, -14}), {26, 22});
-        watch.add<GiveWay>().wall = addWall(parent, inwards.moved({half / 2 + 2, 0, -roundabout::kKerb - 1}), half + 3);
+        watch.add<GiveWay>().wall = addStopWall(parent, inwards.moved({half / 2 + 2, 0, -roundabout::kKerb - 1}), half + 3);
     }
 }
 
@@ -161,6 +154,12 @@ void addSchoolZone(Object& parent, const Zone& school) {
 }
 
 } // namespace
+
+Object& addStopWall(Object& parent, const Spot& spot, float width) {
+    Object& wall = addVolume(parent, "StopWall", layer::StopWall, spot, {width, 0.3f});
+    wall.setTag(tag::AIStopWall);
+    return wall;
+}
 
 void addTrafficZones(Object& parent, const RoadNetwork& network, const TrafficPlan& plan,
                      const std::set<const Lane*>& busLanes) {

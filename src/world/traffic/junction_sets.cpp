@@ -1,7 +1,7 @@
 #include "world/traffic/junction_sets.hpp"
 
 #include "common/tags.hpp"
-#include "engine/physics/collider.hpp"
+#include "world/traffic/aicar.hpp"
 
 namespace rw {
 namespace {
@@ -13,6 +13,11 @@ void movePack(const Ref<Object>& pack, const Ref<Object>& anchor, bool turned) {
     pack->hide();
     pack->setPose({anchor->position(), (turned ? anchor : pack)->rotation()});
     pack->show();
+    // They have kept their places on the loop but gone back to their first waypoints.
+    for (const Ref<AICAR>& car : pack->getAllInTree<AICAR>()) {
+        car->RGBDY->placeAtRest(car->object().pose());
+        car->rejoinLoop();
+    }
 }
 
 } // namespace

@@ -27,6 +27,7 @@ void tyreTracks(const Stage& stage);
 void hovercraft(const Stage& stage);
 void crashTest(const Stage& stage);
 void looseParts(const Stage& stage);
+void movingJunction(const Stage& stage);
 
 } // namespace exhibit
 } // namespace rw::content
