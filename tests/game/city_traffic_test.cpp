@@ -39,5 +39,17 @@ TEST_P(CityTraffic, KeepsItsLanesAndTheLights) {
 
 INSTANTIATE_TEST_SUITE_P(Tours, CityTraffic, testing::Range(0, 3));
 
+TEST(CityCruise, TheTrafficBehavesRoundALawfulPlayerForHalfAnHour) {
+    PlayedGame game;
+    game.enter(scenes::City, Mode::FreeDriving);
+    game.run(1);
+    TrafficWatch watch(game.scene());
+    game.setPilot(playtest::makePilot("cruise"));
+    game.runUntil([&] { return watch.look(), false; }, 30 * 60);
+    EXPECT_EQ(game.pilotStatus(), "driving");
+    EXPECT_THAT(watch.faults, IsEmpty());
+    EXPECT_GT(watch.meanInSight, 8);
+}
+
 } // namespace
 } // namespace rw

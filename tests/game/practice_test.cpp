@@ -1,6 +1,6 @@
 #include "game/game_test.hpp"
 
-#include "common/tags.hpp"
+
 #include "engine/physics/body.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -10,6 +10,7 @@
 #include "vehicle/extras/gauges.hpp"
 #include "vehicle/tyres/skidmarks.hpp"
 #include "world/practice/exhibit_picker.hpp"
+#include "world/practice/practice_car.hpp"
 
 namespace rw {
 namespace {
@@ -22,7 +23,7 @@ public:
         tap("toggleList");
         tap(exhibit);
     }
-    Object& car() { return *scene().findByTag(tag::PlayerCar); }
+    Object& car() { return the<PracticeCar>().object(); }
     Body& body() { return *car().get<Body>(); }
     void hold(Key held, float seconds) {
         key(held, true);
