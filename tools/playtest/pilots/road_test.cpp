@@ -55,11 +55,12 @@ const Turn& CruisePilot::chooseTurn(const Lane& lane) {
     const Way& way = *lane.way;
     const bool mayChange =
         way.spine.points().size() == 2 && way.spine.length() - way.spine.nearest(position()) > kRoomToChange;
+    const auto leadsOn = [](const Turn& turn) { return !turn.to->turns.empty(); };
     std::vector<const Turn*> easy, others;
     for (const Lane& from : way.lanes)
         for (const Turn& turn : from.turns)
             if (std::abs(std::max(from.number, 1) - std::max(lane.number, 1)) <= (mayChange ? 1 : 0) &&
-                turn.to->way->to->junction->kind != Junction::Kind::End)
+                std::ranges::any_of(turn.to->turns, leadsOn))
                 (turn.givesWay ? others : easy).push_back(&turn);
     if (easy.empty() && others.empty())
         throw std::runtime_error("the road leads nowhere");
