@@ -40,7 +40,7 @@ TEST_P(CityTraffic, KeepsItsLanesAndTheLights) {
 INSTANTIATE_TEST_SUITE_P(Tours, CityTraffic, testing::Range(0, 3));
 
 TEST(CityCruise, TheTrafficBehavesRoundALawfulPlayerForHalfAnHour) {
-    PlayedGame game;
+    PlayedGame game({.seed = 2});
     game.enter(scenes::City, Mode::FreeDriving);
     game.run(1);
     TrafficWatch watch(game.scene());

@@ -1,6 +1,5 @@
 #include "game/game_test.hpp"
 
-
 #include "engine/physics/body.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"

@@ -264,8 +264,9 @@ TEST(JunctionSets, TheLightAndItsCarsMoveToTheEndThatThePlayerMakesFor) {
     PlayedGame game;
     game.load(scenes::Practice);
     auto& picker = game.the<ExhibitPicker>();
-    picker.pick(std::size_t(std::ranges::find(picker.exhibits, "practice.movingJunction", &ExhibitPicker::Exhibit::titleTerm) -
-                            picker.exhibits.begin()));
+    picker.pick(
+        std::size_t(std::ranges::find(picker.exhibits, "practice.movingJunction", &ExhibitPicker::Exhibit::titleTerm) -
+                    picker.exhibits.begin()));
     game.key(Key::Up, true);
     game.run(1);
     const Object& light = game.the<TrafficLight>().object();

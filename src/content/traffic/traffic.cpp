@@ -34,6 +34,12 @@ bool turnsOnlyAtRoundabouts(const TrafficLoop& loop, const TrafficPlan& plan) {
     });
 }
 
+/// They would fill a roundabout's lanes with too little to spare.
+bool suitsTrucks(const TrafficLoop& loop) {
+    return std::ranges::none_of(
+        loop.lanes, [](const Lane* lane) { return lane->way->to->junction->kind == Junction::Kind::Roundabout; });
+}
+
 bool keepsToOuterLanes(const TrafficLoop& loop) {
     return std::ranges::all_of(loop.lanes, [](const Lane* lane) { return lane == &lane->way->lanes.back(); });
 }
@@ -56,7 +62,8 @@ public:
             if (!settings_.ringRoad && turnsOnlyAtRoundabouts(plan_.loops[i], plan_) &&
                 keepsToOuterLanes(plan_.loops[i]))
                 for (const PathPoint& point : plan_.loops[i].path.every(kRoamerSpacing))
-                    makeRoamer(root_, *addVehicle(i, point, truck()).driver, *waypoints_[i]);
+                    makeRoamer(root_, *addVehicle(i, point, {CarSlot::Packhorse, truck().paint}).driver,
+                               *waypoints_[i]);
         addTrafficZones(root_.addChild("Zones"), network_, plan_, busLanes_);
         for (const Junction& junction : network_.junctions)
             if (junction.kind == Junction::Kind::Roundabout)
@@ -85,8 +92,9 @@ private:
             return;
         for (int i = 0; i < count; ++i) {
             const float along = kFirstStart + room * (float(i) + random_.range(0.15f, 0.85f)) / float(count);
-            addManaged(random_.pick(loops), lane.centre.at(along),
-                       lane.number > 1 && !right && random_.chance(0.14f) ? truck() : car());
+            const std::size_t loop = random_.pick(loops);
+            const bool heavy = lane.number > 1 && !right && suitsTrucks(plan_.loops[loop]) && random_.chance(0.3f);
+            addManaged(loop, lane.centre.at(along), heavy ? truck() : car());
         }
     }
 

@@ -119,7 +119,7 @@ void addApproach(Object& parent, const Lane& lane, const std::vector<Turn>& turn
             addZebraWall(parent, turn);
 }
 
-void addRoundabout(Object& parent, const Junction& junction) {
+void addRoundabout(Object& parent, const Junction& junction, const TrafficPlan& plan) {
     constexpr float kSlowRadius = 52; // m
     Object& slow = parent.addChild("SlowZone");
     slow.setPosition(junction.centre);
@@ -129,10 +129,14 @@ void addRoundabout(Object& parent, const Junction& junction) {
 
     // The ring has priority. Whoever is on the quarter before an entry is about to pass it.
     for (const Arm& arm : junction.arms) {
+        // A wall where nobody enters would only be in the way of those who pass it.
+        if (std::ranges::none_of(arm.in->lanes, [&](const Lane& lane) { return plan.turns.contains(&lane); }))
+            continue;
         const Spot inwards{junction.centre, arm.heading + 180};
         const float half = arm.in->road->profile.halfWidth();
         Object& watch = addVolume(parent, "GiveWay", layer::Checker, inwards.moved({-12, 0, -14}), {26, 22});
-        watch.add<GiveWay>().wall = addStopWall(parent, inwards.moved({half / 2 + 2, 0, -roundabout::kKerb - 1}), half + 3);
+        watch.add<GiveWay>().wall =
+            addStopWall(parent, inwards.moved({half / 2 + 2, 0, -roundabout::kKerb - 3}), half + 3);
     }
 }
 
@@ -169,7 +173,7 @@ void addTrafficZones(Object& parent, const RoadNetwork& network, const TrafficPl
                 addApproach(parent, lane, turns->second, busLanes.contains(&lane));
     for (const Junction& junction : network.junctions)
         if (junction.kind == Kind::Roundabout)
-            addRoundabout(parent, junction);
+            addRoundabout(parent, junction, plan);
     for (const Stop& stop : network.busStops)
         addBusStop(parent, stop);
     for (const Zone& zone : network.zones)

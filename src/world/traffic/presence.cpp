@@ -113,7 +113,7 @@ void AICarOnOff::onFrame() {
         currentPathObj = imt7->currentPathObj;
     if (shown_)
         return;
-    if (wanted_ && !imt7->inSight() && hasRoom(*this, *AICarBody)) {
+    if (wanted_ && !imt7->inSight() && onItsLine() && hasRoom(*this, *AICarBody)) {
         imt7->rejoinLoop();
         imt7->RGBDY->placeAtRest(AICarBody->pose());
         AICarBody->show();
@@ -121,6 +121,13 @@ void AICarOnOff::onFrame() {
     }
     Move();
     GetSteer();
+}
+
+// Hidden, it cuts corners, and must not appear beside its lane.
+bool AICarOnOff::onItsLine() const {
+    constexpr float kTolerance = 2; // Degrees
+    const Vec3 previous = path2[(currentPathObj + path2.size() - 1) % path2.size()]->position();
+    return angleBetween(AICarBody->forward(), path2[currentPathObj]->position() - previous) < kTolerance;
 }
 
 void AICarOnOff::Move() {

@@ -88,6 +88,7 @@ public:
 
 private:
     void collectWaypoints(const Object& group);
+    bool onItsLine() const;
 
     std::vector<Ref<Object>> path2;
     float rideHeight_ = 0; ///< m from the waypoints up to the car's origin

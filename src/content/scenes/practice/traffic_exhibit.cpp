@@ -16,8 +16,8 @@ namespace {
 // The ring road is the same after half a turn about its middle. Both sets are built for its north end, about that.
 constexpr Vec3 kMiddle{0, 0, 90};
 constexpr Rect kRing{-97, -133, 194, 266};
-constexpr float kRingCorner = 42;  // m
-constexpr float kGateOffset = 15;  // m from the middle
+constexpr float kRingCorner = 42; // m
+constexpr float kGateOffset = 15; // m from the middle
 const Spot kStopLine{{-12, 0, 133}, 90};
 
 Object& addLamp(Object& post, Color color, float height) {
@@ -32,7 +32,9 @@ Object& addPortableLight(Object& parent) {
     Object& set = parent.addChild("JunctionSet");
     Object& post = set.addChild("Light", kStopLine.toWorld({4.5f, 0, 1}));
     MeshBuilder mesh;
-    mesh.color(Color::hex(0xf8701c)).bevelledBox({0, 0.25f, 0}, {1.1f, 0.5f, 1.1f}, 0.08f).cylinder({}, {0, 2.4f, 0}, 0.07f);
+    mesh.color(Color::hex(0xf8701c))
+        .bevelledBox({0, 0.25f, 0}, {1.1f, 0.5f, 1.1f}, 0.08f)
+        .cylinder({}, {0, 2.4f, 0}, 0.07f);
     mesh.color(Color::hex(0x15181c)).bevelledBox({0, 3.3f, 0}, {0.44f, 2.1f, 0.44f}, 0.06f);
     post.add<MeshRenderer>(mesh.share(), cars::sharedMaterial(cars::Coat::Matt));
     auto& light = post.add<SignLightAni_3Way_L2>();
@@ -49,16 +51,17 @@ Object& addPortableLight(Object& parent) {
 
 Object& addPack(Object& parent, Object& player) {
     const VehicleSettings vehicles[] = {
-        {CarSlot::Lumo, Color::hex(0xb3202a)},      {TruckBody::Tipper, Color::hex(0xe8872a)},
-        {CarSlot::Pip, Color::hex(0xe6c335)},       {CarSlot::Metroliner, Color::hex(0x2469c8)},
-        {CarSlot::Ridgeway, Color::hex(0xf0f1ee)},  {TruckBody::Tanker, Color::hex(0x23915a)},
+        {CarSlot::Lumo, Color::hex(0xb3202a)},     {TruckBody::Tipper, Color::hex(0xe8872a)},
+        {CarSlot::Pip, Color::hex(0xe6c335)},      {CarSlot::Metroliner, Color::hex(0x2469c8)},
+        {CarSlot::Ridgeway, Color::hex(0xf0f1ee)}, {TruckBody::Tanker, Color::hex(0x23915a)},
     };
     Object& pack = parent.addChild("CarPack");
     const Path ring = Path::around(kRing, kRingCorner);
     const Object& waypoints = addWaypoints(pack, ring);
     for (float along = ring.nearest(kStopLine.position); const VehicleSettings& settings : vehicles) {
         const PathPoint start = ring.at(along -= 60);
-        sendRound(*buildTrafficVehicle(pack, {start.position, lookRotation(start.forward)}, settings).driver, waypoints, player);
+        sendRound(*buildTrafficVehicle(pack, {start.position, lookRotation(start.forward)}, settings).driver, waypoints,
+                  player);
     }
     return pack;
 }
