@@ -11,6 +11,7 @@
 #include "engine/scene/script.hpp"
 #include "engine/services/display.hpp"
 #include "playtest/pilot.hpp"
+#include "vehicle/cameras/outside_cameras.hpp"
 
 namespace rw::playtest {
 namespace {
@@ -233,10 +234,14 @@ RenderStats Driver::draw() {
 }
 
 Bitmap Driver::screenshot() {
-    // A mirror's camera draws only once its picture has been seen.
-    if (!rendering_)
-        draw();
     draw();
+    // The mirrors are drawn in turn, one in each frame, so without drawn frames they are stale. A whole round of turns
+    // brings them up to date and leaves the game as it was.
+    if (const Ref<MirrorCamera> camera = scene().findComponent<MirrorCamera>(); camera && !rendering_)
+        for (std::size_t turn = 0; turn < camera->mirrors.size(); ++turn) {
+            camera->onFrame();
+            draw();
+        }
     return renderer_->readScreen();
 }
 
