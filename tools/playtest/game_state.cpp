@@ -2,6 +2,7 @@
 
 #include "cockpit/gear_swich.hpp"
 #include "cockpit/referee.hpp"
+#include "vehicle/bike/bike_control.hpp"
 #include "vehicle/car/car_controle_script_android.hpp"
 
 namespace rw::playtest {
@@ -20,6 +21,15 @@ GameState::Car readCar(const GearSwich& cockpit) {
             .fuel = car.fuelLevel()};
 }
 
+GameState::Car readBike(const Zorvik2::BikeControl& bike) {
+    return {.slot = number(CarSlot::Patrol),
+            .speed = int(bike.speed),
+            .position = bike.object().position(),
+            .yaw = bike.object().eulerAngles().y,
+            .gear = bike.reversing() && bike.speed > 1 ? "R" : "D",
+            .engine = true};
+}
+
 } // namespace
 
 Ref<GearSwich> playersCockpit(Scene& scene) {
@@ -34,6 +44,8 @@ GameState readGameState(Scene& scene) {
     if (const Ref<GearSwich> cockpit = playersCockpit(scene)) {
         if (cockpit->CarPack->active())
             state.car = readCar(*cockpit);
+        else if (cockpit->BikePack)
+            state.car = readBike(*cockpit->BikePack->getInTree<Zorvik2::BikeControl>(Search::All));
         state.step = cockpit->audiovar;
         const auto& roadTestScore = cockpit->parts.referee->roadTestScore;
         state.score = roadTestScore ? roadTestScore() : cockpit->score;

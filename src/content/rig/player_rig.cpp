@@ -1,5 +1,6 @@
 #include "content/rig/player_rig.hpp"
 
+#include "content/rig/bike_template.hpp"
 #include "vehicle/car/car_loading.hpp"
 
 namespace rw::content {
@@ -26,8 +27,7 @@ void buildRig(Object& root, const RigSettings& settings) {
 
     CarBuild& build = *rig->car->parts.build;
     for (int index = 0; index < kCarSlotCount; ++index)
-        if (!isMotorbike(CarSlot(index)))
-            build.models[index] = defineModel(rig, CarSlot(index));
+        build.models[index] = isMotorbike(CarSlot(index)) ? defineBike(rig) : defineModel(rig, CarSlot(index));
     build.startPoints = settings.startPoints;
     rig->car->object().setTag(settings.tag);
     rig->cockpit->keyready = settings.keyReady;

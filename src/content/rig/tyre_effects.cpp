@@ -79,6 +79,12 @@ void addWheelSkidmarks(const Rig& rig) {
     }
 }
 
+Script& addBikeSkidmarks(Wheel& wheel, bool back) {
+    auto& script = addSkidding<Zorvik2::WheelSkidmarks>(wheel, wheel.object().getInParents<Body>());
+    script.TireChk = back ? 3 : 1;
+    return script;
+}
+
 void addTrafficSkidmarks(DrivenCar& car, std::span<const Ref<Wheel>> wheels) {
     sceneTyreEffects(car.scene());
     for (const Ref<Wheel>& wheel : wheels)

@@ -6,7 +6,8 @@
 
 namespace rw {
 class DrivenCar;
-}
+class Script;
+} // namespace rw
 
 namespace rw::content {
 
@@ -19,6 +20,8 @@ ParticleSystem& sceneTyreEffects(Scene& scene);
 
 /// For the wheels of a rig's model.
 void addWheelSkidmarks(const Rig& rig);
+/// For a wheel of the motorbike.
+Script& addBikeSkidmarks(Wheel& wheel, bool back);
 /// For the wheels of a traffic car that the player may take. Its Body must be on the script's object.
 void addTrafficSkidmarks(DrivenCar& car, std::span<const Ref<Wheel>> wheels);
 

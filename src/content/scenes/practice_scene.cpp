@@ -23,6 +23,7 @@ constexpr ExhibitRow kExhibits[] = {
     {"hovercraft", "hover", exhibit::hovercraft},
     {"crashTest", "damage", exhibit::crashTest},
     {"looseParts", "door", exhibit::looseParts},
+    {"bikePatrol", "bike", exhibit::bikePatrol},
     {"touchWheel", "steering", exhibit::touchWheel},
     {"trailingCamera", "camera", exhibit::trailingCamera},
     {"roadsideCamera", "video", exhibit::roadsideCamera},

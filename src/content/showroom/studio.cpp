@@ -1,6 +1,7 @@
 #include "content/showroom/studio.hpp"
 
 #include "common/pref_keys.hpp"
+#include "content/bike/bike_model.hpp"
 #include "content/geometry/mesh_builder.hpp"
 #include "content/ui/theme.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -15,6 +16,7 @@ namespace {
 constexpr float kWallRadius = 15;   // m
 constexpr float kWallHeight = 9;    // m
 constexpr float kLongestCar = 5.7f; // m that fit on the turntable
+constexpr float kBikeScale = 1.45f; // so that it fills the picture as a car does
 constexpr int kRound = 72;          // Sides
 
 Vec3 onCircle(float angle, float radius, float height) {
@@ -138,9 +140,12 @@ void standOnTurntable(Object& holder, CarSlot slot) {
 }
 
 std::optional<CarModel> addStudioCar(Object& parent, CarSlot slot) {
-    if (isMotorbike(slot))
-        return {};
     Object& holder = parent.addChild("Stand");
+    if (isMotorbike(slot)) {
+        holder.setLocalScale(Vec3(kBikeScale));
+        addParkedBike(holder);
+        return {};
+    }
     standOnTurntable(holder, slot);
     const Vec3 size = carDimensions(slot).body.size() * holder.localScale();
     parent.addChild("Shadow").add<ContactShadow>().size = {size.x, size.z};
@@ -152,8 +157,8 @@ std::optional<CarModel> addStudioCar(Object& parent, CarSlot slot) {
 void addChosenCar(Object& turntable) {
     const Preferences& prefs = turntable.scene().game().prefs();
     const CarSlot slot = pref::storedCar(prefs);
-    if (const auto car = addStudioCar(turntable, slot))
-        restorePaint(*car->root, slot, prefs);
+    addStudioCar(turntable, slot);
+    restorePaint(turntable, slot, prefs);
 }
 
 void addTrophy(Object& plinth) {

@@ -16,7 +16,7 @@ Object& buildStudio(Scene& scene);
 
 /// Where a vehicle's own space lies on the turntable: centred, on its wheels, and scaled down if it would overhang.
 void standOnTurntable(Object& holder, CarSlot slot);
-/// A vehicle on the turntable. Empty for a slot that has no model to show.
+/// A vehicle on the turntable. The motorbike, which has no panels, gives nothing back.
 std::optional<CarModel> addStudioCar(Object& parent, CarSlot slot);
 /// The chosen car in its stored paint, for the scenes that have it as a backdrop.
 void addChosenCar(Object& turntable);

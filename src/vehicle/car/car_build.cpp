@@ -1,5 +1,6 @@
 #include "vehicle/car/car_build.hpp"
 
+#include "cockpit/gear_swich.hpp"
 #include "common/palette.hpp"
 #include "common/tags.hpp"
 #include "engine/physics/collider.hpp"
@@ -19,13 +20,15 @@ void CarBuild::run() {
     car().NitroActive = prefs().getInt(pref::NitroActive) == 1;
     car().brakePower = parkGearTorque(slot);
     car().parts.pedals->restoreStyle();
-    if (const TemplatePtr& model = models[number(slot)]) {
-        scene().instantiate(model, {}, &object());
+    scene().instantiate(models[number(slot)], {}, isMotorbike(slot) ? object().parent() : &object());
+    restorePaint();
+    if (!isMotorbike(slot)) {
         car().maxTorque = car().setup().drive.maxTorque;
-        restorePaint();
         placeMounts();
     }
     enterMode();
+    if (isMotorbike(slot))
+        handOverToBike();
     after(kSettleTime, "CenterOfMassInvoke", &CarBuild::setMass);
 }
 
@@ -43,6 +46,18 @@ void CarBuild::enterMode() {
     if (mode == Mode::LeavingParking) {
         car().SceneCheckv = Mode::FreeDriving;
         storeMode(prefs(), Mode::FreeDriving);
+    }
+}
+
+void CarBuild::handOverToBike() {
+    Object& pack = *car().imt2->BikePack;
+    pack.setName("BikePack");
+    pack.setPose(object().pose());
+    pack.getInTree<Body>()->object().setTag(object().tag());
+    // Online, every player's vehicle goes by the same name.
+    if (rigIdentity(object()).online) {
+        pack.setName(object().name());
+        object().setName("NoneCar");
     }
 }
 

@@ -32,6 +32,8 @@ public:
 
 private:
     void enterMode();
+    /// The motorbike takes the car's place and tag.
+    void handOverToBike();
     Pose startPose() const;
     void restorePaint();
     void placeMounts();

@@ -24,6 +24,12 @@ constexpr float kSmokeIntensity = 0.22f;
 
 } // namespace
 
+void SkiddingWheel::onDisable() {
+    lastSkidmark = kNoTrail;
+    if (audioSource)
+        audioSource->stop();
+}
+
 void SkiddingWheel::findWheelAndMarks() {
     wheel_col = object().get<Wheel>();
     skidmarks = scene().findComponent<Skidmarks>();

@@ -28,6 +28,8 @@ public:
     float startSlipValue = 0.2f;  ///< The sideways slip at which a skid begins,
     float startSlipValue2 = 0.3f; ///< and the forward slip.
 
+    void onDisable() override;
+
 protected:
     void findWheelAndMarks();
     /// One step's marks and sound. Returns where it marked, if it did.

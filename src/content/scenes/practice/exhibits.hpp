@@ -18,6 +18,7 @@ namespace exhibit {
 void testDrive(const Stage& stage);
 void styleBrowser(const Stage& stage);
 void armouredCar(const Stage& stage);
+void bikePatrol(const Stage& stage);
 void touchWheel(const Stage& stage);
 void trailingCamera(const Stage& stage);
 void roadsideCamera(const Stage& stage);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/bike/bike_model.hpp"
+#include "vehicle/bike/bike_control.hpp"
+
+namespace rw::content {
+
+/// Seats the officer on a bike that already has its MainBody.
+void addRider(Zorvik2::BikeControl& bike, const BikeModel& model);
+
+} // namespace rw::content
