@@ -29,6 +29,7 @@ void getReady(Driver& driver) {
     driver.fly(playtest::makePilot("ready"), 10);
 }
 
+<<<<<<< HEAD
 void crashAndRepair(Driver& driver) {
     driver.run(1);
     VehicleDamage& damage = driver.the<VehicleDamage>();
@@ -37,6 +38,11 @@ void crashAndRepair(Driver& driver) {
     driver.scene().addObject("Wall", car.toWorldPoint({0, 0, 12}), car.rotation()).add<BoxCollider>(Vec3(20, 8, 2));
     car.get<Body>()->setVelocity(car.forward() * 28.0f);
     damage.after(2, "Repair", &VehicleDamage::Repair);
+=======
+void cruise(Driver& driver) {
+    driver.setPilot(playtest::makePilot("cruise"));
+    driver.run(20);
+>>>>>>> 17ffe2c (Test, measure and describe the road test)
 }
 
 const Row kRows[] = {
@@ -68,6 +74,9 @@ const Row kRows[] = {
          driver.run(3.5f);
      },
      4},
+    // Two minutes among the traffic, ending at a busy junction.
+    {"City", scenes::City, Mode::FreeDriving, cruise, 120},
+    {"CityLowest", scenes::City, Mode::FreeDriving, cruise, 120, 0},
     {"Playground", scenes::Playground, Mode::Playground},
     // Into a wall at speed 80, with the repair that follows; the figure to watch is sim_max_ms.
     {"Crash", scenes::Playground, Mode::Playground, crashAndRepair, 6},

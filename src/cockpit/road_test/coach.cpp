@@ -2,6 +2,9 @@
 
 #include "cockpit/road_test/start_col.hpp"
 #include "cockpit/road_test/stop_lines.hpp"
+#include "common/layers.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "vehicle/car/crash_watch.hpp"
 
 namespace rw {
 namespace {
@@ -11,13 +14,15 @@ constexpr float kLightRange = 75;
 constexpr float kTurnRange = 45;
 constexpr float kZebraRange = 20;
 constexpr float kLastLaneChange = 28;
+constexpr float kFirstInLine = 10;
+constexpr float kTurnUnderWay = -6;
 constexpr float kNose = 2; ///< From the middle of the car.
 
 constexpr float kLateGreen = 6;        ///< s of a go phase left
 constexpr float kClearingDistance = 8; ///< m past the line
 constexpr float kTimeToMoveOff = 2.5f; ///< s
 constexpr float kLongSignal = -3;      ///< s; a signal's countdown after 7 s
-constexpr float kLineGap = 20;         ///< Canvas units
+constexpr float kEarlyWarning = 3;     ///< m before the car ahead is too close
 
 bool mayGo(const RouteLeg& leg) {
     return !leg.light || leg.light->vPos == leg.goPhase;
@@ -27,12 +32,17 @@ bool walking(const Ref<WalkSignal>& zebra) {
     return zebra && zebra->vPos == phase::Walk;
 }
 
-/// Nobody is on either zebra, or about to be.
-bool freeToTurnRight(const RouteLeg& leg) {
-    const auto free = [](const Ref<WalkSignal>& zebra) {
-        return zebra && !walking(zebra) && zebra->mytimerSign > kLateGreen;
-    };
-    return free(leg.firstZebra) && free(leg.secondZebra);
+bool staysEmpty(const Ref<WalkSignal>& zebra) {
+    return zebra && !walking(zebra) && zebra->mytimerSign > kLateGreen;
+}
+
+bool approachesLight(const RouteLeg& leg, float ahead) {
+    return leg.light && ahead > kNose && ahead < kLightRange;
+}
+
+std::string_view firstOf(std::initializer_list<std::string_view> tips) {
+    const auto found = std::ranges::find_if_not(tips, &std::string_view::empty);
+    return found == tips.end() ? std::string_view() : *found;
 }
 
 } // namespace
@@ -46,22 +56,24 @@ void Coach::onFrame() {
     const Tip now = coaching ? choose() : Tip();
     if (now != std::exchange(shown_, now))
         now.empty() ? tip->setText({}) : tip->setTerm(format("coach.{}", now));
-    const ui::Text& line = *cockpit().helptext;
-    if (!now.empty())
-        tip->object().setLocalPosition({0, line.text().empty() ? 0 : -line.extent().y - kLineGap, 0});
 }
 
 Coach::Tip Coach::choose() const {
     const RouteLeg* leg = route->current() ? &route->legs[*route->current()] : nullptr;
-    if (const Tip waiting = forWaiting(leg); !waiting.empty())
-        return waiting;
     if (!leg)
-        return forLeavingCentre();
+        return firstOf({forWaiting(leg), forLeavingCentre()});
     const Vec3 place = conjugate(leg->line.rotation) * (car().object().position() - leg->line.position);
-    for (const Tip candidate : {forLight(*leg, -place.z), forLane(*leg, -place.z, place.x), forTurn(*leg, -place.z)})
-        if (!candidate.empty())
-            return candidate;
-    return {};
+    const float ahead = -place.z;
+    return firstOf({forDistance(), forWaiting(leg), forLateGreen(*leg, ahead), forLane(*leg, ahead, place.x),
+                    forSignal(*leg, ahead), forRedLight(*leg, ahead), forTurn(*leg, ahead)});
+}
+
+Coach::Tip Coach::forDistance() const {
+    if (car().breakon || car().currentSpeed == 0)
+        return {};
+    const Object& body = car().object();
+    const float reach = car().parts.crashWatch->sensorLength + kEarlyWarning;
+    return physics().raycast(body.position(), body.forward(), reach, layer::kTraffic) ? "too_close" : Tip();
 }
 
 Coach::Tip Coach::forLeavingCentre() const {
@@ -81,28 +93,39 @@ Coach::Tip Coach::forWaiting(const RouteLeg* leg) const {
     return {};
 }
 
-Coach::Tip Coach::forLight(const RouteLeg& leg, float ahead) const {
-    if (!leg.light || ahead < kNose || ahead > kLightRange)
+Coach::Tip Coach::forLateGreen(const RouteLeg& leg, float ahead) const {
+    if (!approachesLight(leg, ahead) || !mayGo(leg))
         return {};
-    if (!mayGo(leg) && referee().Rightturn && freeToTurnRight(leg))
-        return "right_on_red";
-    if (!mayGo(leg))
-        return leg.manoeuvre == Guidance::UTurn ? "wait_u_turn" : leg.needsArrow ? "wait_arrow" : "wait_green";
     const float left = leg.light->mytimerSign;
     const float reach = left * car().currentSpeedB / kSpeedUnitsPerMps;
     return left < kLateGreen && reach < ahead + kClearingDistance ? "light_changing" : Tip();
 }
 
+Coach::Tip Coach::forRedLight(const RouteLeg& leg, float ahead) const {
+    if (!approachesLight(leg, ahead) || mayGo(leg))
+        return {};
+    if (ahead < kFirstInLine && referee().Rightturn && staysEmpty(leg.firstZebra) && staysEmpty(leg.secondZebra))
+        return "right_on_red";
+    return leg.manoeuvre == Guidance::UTurn ? "wait_u_turn" : leg.needsArrow ? "wait_arrow" : "wait_green";
+}
+
+Coach::Tip Coach::forSignal(const RouteLeg& leg, float ahead) const {
+    // At a red light, stopping comes first.
+    const bool due =
+        ahead < kTurnRange && ahead > kTurnUnderWay && (mayGo(leg) || car().currentSpeed == 0 || ahead < 0);
+    if (!due || leg.manoeuvre == Guidance::Straight || referee().GvarOut == SceneJuhang::kUTurning)
+        return {};
+    if (leg.manoeuvre == Guidance::Right)
+        return cockpit().arrowlight2 ? Tip() : "signal_right";
+    return cockpit().arrowlight1 ? Tip() : "signal_left";
+}
+
 Coach::Tip Coach::forTurn(const RouteLeg& leg, float ahead) const {
     if (leg.manoeuvre == Guidance::Straight || ahead > kTurnRange)
         return {};
-    const bool right = leg.manoeuvre == Guidance::Right;
-    if (ahead > 0 && !(right ? cockpit().arrowlight2 : cockpit().arrowlight1) &&
-        referee().GvarOut != SceneJuhang::kUTurning)
-        return right ? "signal_right" : "signal_left";
-    if (ahead < kZebraRange && walking(leg.secondZebra))
-        return "pedestrians";
-    return car().currentSpeed > StopLinecollider1::kTurnSpeed && ahead > 0 ? "slow_for_turn" : Tip();
+    if (ahead > -kClearingDistance && car().currentSpeed > StopLinecollider1::kTurnSpeed)
+        return "slow_for_turn";
+    return ahead < kZebraRange && walking(leg.secondZebra) ? "pedestrians" : Tip();
 }
 
 Coach::Tip Coach::forLane(const RouteLeg& leg, float ahead, float across) const {

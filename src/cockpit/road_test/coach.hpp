@@ -10,7 +10,7 @@ class Coach final : public Checker {
 public:
     Ref<RouteProgress> route;
     Ref<Object> briefing; ///< The card of rules, shown until the car moves off.
-    Ref<ui::Text> tip;    ///< In the place of the instruction line, and below it while that has a text.
+    Ref<ui::Text> tip;
 
     void onFrame() override;
 
@@ -21,7 +21,11 @@ private:
     Tip choose() const;
     Tip forLeavingCentre() const;
     Tip forWaiting(const RouteLeg* leg) const;
-    Tip forLight(const RouteLeg& leg, float ahead) const;
+    Tip forDistance() const;
+    // `ahead` is the metres to the leg's line, and `across` those to the right of the road's middle.
+    Tip forLateGreen(const RouteLeg& leg, float ahead) const;
+    Tip forRedLight(const RouteLeg& leg, float ahead) const;
+    Tip forSignal(const RouteLeg& leg, float ahead) const;
     Tip forTurn(const RouteLeg& leg, float ahead) const;
     Tip forLane(const RouteLeg& leg, float ahead, float across) const;
 

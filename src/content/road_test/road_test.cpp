@@ -5,8 +5,10 @@
 #include "cockpit/referee.hpp"
 #include "cockpit/road_test/coach.hpp"
 #include "cockpit/road_test/end_box.hpp"
+#include "content/cars/car_model.hpp"
 #include "content/road_test/volumes.hpp"
 #include "content/screens/road_test_screen.hpp"
+#include "vehicle/car/crash_watch.hpp"
 #include "world/traffic/presence.hpp"
 
 namespace rw::content {
@@ -46,6 +48,13 @@ void wireReferee(const Rig& rig, const Wiring& wiring) {
     rig.root->add<EndBox>(cockpit).referee = referee;
 }
 
+/// The sensor looks from the middle of the car. At its full length, moving off in an ordinary queue would be a fault.
+void fitForwardSensor(const Rig& rig, CarSlot slot) {
+    constexpr float kLeastGap = 2; // m
+    if (!isMotorbike(slot))
+        rig.car->parts.crashWatch->sensorLength = carDimensions(slot).body.max.z + kLeastGap;
+}
+
 void wireScreen(const Rig& rig, const Wiring& wiring, CarSlot slot) {
     const RoadTestScreen screen = addRoadTestScreen(rig.screen, isManual(slot));
     *wiring.banner = screen.banner;
@@ -62,6 +71,7 @@ void wireRig(const Rig& rig, const Wiring& wiring) {
     const CarSlot slot = rigIdentity(*rig.root).slot;
     wireReferee(rig, wiring);
     wireScreen(rig, wiring, slot);
+    fitForwardSensor(rig, slot);
     const Path& endLane = rig.root->scene().shared<TestRoute>().endLaneFor(slot);
     wiring.endBoxMarker->setPose(lineAcross(endLane, endLane.length(), 0).middle.pose());
     for (const Ref<StopTruckOnOff>& truck : wiring.trucks)

@@ -90,9 +90,9 @@ Object& addBriefing(Object& hud, bool manual) {
         std::string_view icon, term;
     };
     const Rule rules[] = {{"signal_left", "briefing.signal"},
-                          {"gear_gate", manual ? "briefing.neutral_manual" : "briefing.neutral"},
+                          {"clock", manual ? "briefing.neutral_manual" : "briefing.neutral"},
                           {"mode_signal", "briefing.lights"},
-                          {"dial", "briefing.speed"},
+                          {"warning", "briefing.speed"},
                           {"car", "briefing.distance"}};
     constexpr float kWidth = 620, kTitle = 46, kRow = 34, kIcon = 26, kInset = 18;
     const Vec2 size{kWidth, kTitle + kRow * float(std::size(rules)) + 12};
@@ -117,9 +117,10 @@ Object& addBriefing(Object& hud, bool manual) {
 
 RoadTestScreen addRoadTestScreen(const DrivingScreen& screen, bool manual) {
     Object& hud = *screen.hud;
-    ui::Text& tip = addLabel(hud, "Tip", screen.instruction->object().get<ui::Box>()->placement, {},
-                             {.color = kCaution, .weight = FontWeight::Bold, .align = ui::kTop});
-    tip.plate = kPanel;
+    // Above the instruments: at the top of the screen it would hide the lights that it speaks of.
+    ui::Text& tip = addLabel(hud, "CoachTip", Placement::at(ui::kBottom, {0, 166}, {620, 76}), {},
+                             {.color = kCaution, .weight = FontWeight::Bold, .align = ui::kBottom});
+    tip.plate = kPanel.withAlpha(0.88f);
     return {addBanner(hud), addLanePicture(hud), addBriefing(hud, manual), tip};
 }
 

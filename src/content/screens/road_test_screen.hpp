@@ -11,7 +11,7 @@ struct RoadTestScreen {
     GuidanceBanner banner;
     Ref<ui::Image> lanePicture; ///< The lanes ahead, with those to take lit. Show its parent, "navi2".
     Ref<Object> briefing;
-    Ref<ui::Text> tip; ///< In the place of the instruction line.
+    Ref<ui::Text> tip;
 };
 
 RoadTestScreen addRoadTestScreen(const DrivingScreen& screen, bool manual);

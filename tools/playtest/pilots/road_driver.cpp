@@ -17,6 +17,8 @@ namespace {
 constexpr float kBraking = 2.4f; ///< m/s²
 constexpr float kYardSpeed = 18;
 constexpr float kUTurnSpeed = 11;
+constexpr float kChangeSpeed = 36;
+constexpr float kClearOfJunction = 24; ///< m
 constexpr float kSchoolLimit = 30;
 constexpr float kChangeLength = 26;   ///< m
 constexpr float kSignalDistance = 50; ///< m before a turn
@@ -87,7 +89,7 @@ Play RoadDriver::drive(float speed, float stopAt) {
 
 /// Keeps further back than the examiner's sensor reaches, which looks straight ahead whatever the track does.
 float RoadDriver::roomAhead(const Lookout::Obstacle& obstacle) {
-    constexpr float kMargin = 1.5f; // m
+    constexpr float kMargin = 3.5f; // m
     const float reach = car().parts.crashWatch->sensorLength + kMargin;
     const auto seen = car().physics().raycast(position(), car().object().forward(), reach - 1, layer::kTraffic);
     const bool straight = std::abs(car().wheelFL->steerAngle) < 3;
@@ -116,6 +118,11 @@ void RoadDriver::signal(Signal wanted) {
     const Signal pressed = !signalKeyDown_ ? Signal::Off : wanted == Signal::Off ? lit : wanted;
     hold(Key::Q, pressed == Signal::Left);
     hold(Key::E, pressed == Signal::Right);
+}
+
+void RoadDriver::leaveSignalAlone() {
+    hold(Key::Q, false);
+    hold(Key::E, false);
 }
 
 Play RoadDriver::answerPanel() {
@@ -163,8 +170,8 @@ float RoadDriver::limitOn(const Way& way) {
 // Manoeuvres
 
 Play RoadDriver::leaveTestCentre() {
-    constexpr float kPulledOut = 24;              // m along the way out
-    constexpr float kSignalFrom = 45, kGate = 27; // m before its end
+    constexpr float kPulledOut = 24;                           // m along the way out
+    constexpr float kSignalFrom = 45, kGate = 27, kRound = 18; // m before its end
     const Path& way = route().centre.wayOut;
     setTrack(way.points());
     const float gate = way.length() - kGate;
@@ -175,12 +182,12 @@ Play RoadDriver::leaveTestCentre() {
         co_await nextFrame();
     }
     while (progress_ < way.length()) {
-        if (progress_ > way.length() - kSignalFrom && progress_ < way.length() - 18)
-            signal(habits_.signalsTurns ? Signal::Right : Signal::Off);
-        else if (progress_ < way.length() - kSignalFrom && (progress_ > kPulledOut || !habits_.signalsToPullAway))
+        if (progress_ < kPulledOut || progress_ > way.length() - kRound)
+            leaveSignalAlone();
+        else if (progress_ < way.length() - kSignalFrom)
             signal(habits_.cancelsSignals ? Signal::Off : Signal::Left);
         else
-            hold(Key::Q, false), hold(Key::E, false);
+            signal(habits_.signalsTurns ? Signal::Right : Signal::Off);
         const bool clear = nose() > gate + 1 || lookout_.nobodyHeadsFor(road);
         co_await drive(kYardSpeed, clear ? kInfinity : gate);
     }
@@ -210,21 +217,20 @@ Play RoadDriver::changeLane(const Way& way, int from, int to, float lastStart) {
                                        float(cockpit().clock().time() - since));
         const PathPoint beside = way.lane(to).centre.at(way.lane(to).centre.nearest(position()));
         const bool announced = side == Signal::Off || flashed > habits_.signalLead;
-        return announced && along(way) > 24 && lookout_.roomIn(beside, metresPerSecond());
+        return announced && along(way) > kClearOfJunction && lookout_.roomIn(beside, metresPerSecond());
     };
     const float began = along(way);
     setTrack(laneLine(way, from, from, {0, 1}, line), line - began);
     while (!ready()) {
         signal(side);
-        co_await drive(std::min(limitOn(way), 36.0f), lastStart - began + nose() - progress_);
+        co_await drive(std::min(limitOn(way), kChangeSpeed), lastStart - began + nose() - progress_);
     }
     // The steering may cancel the signal on the way over. Switching it on again would count as signalling late.
-    hold(Key::Q, false);
-    hold(Key::E, false);
+    leaveSignalAlone();
     const float start = along(way);
     setTrack(laneLine(way, from, to, {start + 2, start + 2 + kChangeLength}, line), line - start);
     while (progress_ < kChangeLength)
-        co_await drive(std::min(limitOn(way), 36.0f));
+        co_await drive(std::min(limitOn(way), kChangeSpeed));
 }
 
 Play RoadDriver::take(const Turn& turn) {
@@ -233,36 +239,43 @@ Play RoadDriver::take(const Turn& turn) {
     const int lane = std::max(turn.from->number, 1);
     co_await reachLane(way, lane, turn.from->number == 0 ? taper : end - kSolidLength - 6);
 
-    const bool uTurn = turn.manoeuvre == Manoeuvre::UTurn, straight = turn.manoeuvre == Manoeuvre::Straight;
     std::vector<Vec3> points = laneLine(way, lane, turn.from->number, {taper, taper + kPocketTaper + 2},
                                         way.spine.nearest(turn.path.points().front()));
-    const float line = Path(points).length(), out = line + turn.path.length();
+    const float line = Path(points).length();
     append(points, turn.path);
     const float joined = turn.to->centre.nearest(points.back());
     append(points, turn.to->centre.slice(joined, joined + kRunOut));
     setTrack(std::move(points), line);
+    co_await cross(turn);
+}
 
+Play RoadDriver::cross(const Turn& turn) {
+    constexpr float kZebraInside = 9, kRunOn = 8; // m before and after the end of the turn
+    const Way& way = *turn.from->way;
+    const bool uTurn = turn.manoeuvre == Manoeuvre::UTurn;
     const bool round = way.to->junction->kind == Junction::Kind::Roundabout;
+    const bool straight = turn.manoeuvre == Manoeuvre::Straight && !round;
     const Signal side = straight || round || !habits_.signalsTurns ? Signal::Off
                         : turn.manoeuvre == Manoeuvre::Right       ? Signal::Right
                                                                    : Signal::Left;
-    const float turnSpeed = uTurn ? kUTurnSpeed : straight && !round ? kInfinity : habits_.turnSpeed;
+    const float turnSpeed = uTurn ? kUTurnSpeed : straight ? kInfinity : habits_.turnSpeed;
     const Ref<WalkSignal> zebra = uTurn || !habits_.yieldsToPedestrians ? Ref<WalkSignal>() : turn.to->way->from->walk;
     // The car turns about its rear axle, so a U-turn waits with that at the place.
-    const float stopLine = line + (uTurn ? nose() - progress_ - 2 : -kStopShort), zebraLine = out - 9;
-    bool entered = false;
-    while (progress_ < out + 8) {
-        const float ahead = stopLine - nose();
-        signal(ahead < kSignalDistance && progress_ < out - (uTurn ? 25 : 4) ? side : Signal::Off);
+    const float stopLine = line_ + (uTurn ? nose() - progress_ - 2 : -kStopShort);
+    const float out = line_ + turn.path.length(), zebraLine = out - kZebraInside;
+    const float signalEnds = uTurn ? line_ + turn.path.length() / 2 : out - 4;
+
+    bool committed = false;
+    while (progress_ < out + kRunOn) {
+        const float ahead = stopLine - nose(), pace = metresPerSecond();
+        signal(ahead < kSignalDistance && progress_ < signalEnds ? side : Signal::Off);
+        const bool allowed = committed || ahead < -kStopShort || mayEnter(turn, stopLine);
         // Once it could no longer stop in comfort, it keeps to its decision.
-        const bool allowed = entered || mayEnter(turn, stopLine);
-        entered = allowed && ahead < metresPerSecond() * metresPerSecond() / (2 * kBraking) && metresPerSecond() > 1;
-        const bool yielding = zebra && nose() < zebraLine + 1.5f && hasPedestrians(*zebra) && (entered || !straight);
-        const float limit = progress_ < line ? limitOn(way) : std::min(limitOn(way), limitOn(*turn.to->way));
-        co_await drive(std::min(limit, speedBefore(turnSpeed, ahead - 4)), !allowed   ? stopLine
-                                                                           : yielding ? zebraLine
-                                                                                      : kInfinity);
-        entered = entered || nose() > stopLine + kStopShort;
+        committed = allowed && pace > 1 && ahead < pace * pace / (2 * kBraking);
+        const bool yields = zebra && nose() < zebraLine + 1.5f && hasPedestrians(*zebra) && (committed || !straight);
+        const float limit = progress_ < line_ ? limitOn(way) : std::min(limitOn(way), limitOn(*turn.to->way));
+        const float stopAt = !allowed ? stopLine : yields ? zebraLine : kInfinity;
+        co_await drive(std::min(limit, speedBefore(turnSpeed, ahead - 4)), stopAt);
     }
 }
 

@@ -63,13 +63,17 @@ private:
     void setTrack(std::vector<Vec3> points, float line = kInfinity);
     void steerAlongTrack();
     float roomAhead(const Lookout::Obstacle& obstacle);
+    /// In every frame until the signal is as wanted.
     void signal(Signal wanted);
+    void leaveSignalAlone();
 
     Play changeLane(const content::Way& way, int from, int to, float lastStart);
     /// The lane from the car on, swinging into another between two distances along the way.
     std::vector<Vec3> laneLine(const content::Way& way, int from, int to, Vec2 swing, float end);
     float along(const content::Way& way) { return way.spine.nearest(rearAxle()); }
     float limitOn(const content::Way& way);
+    /// Along a track that has been set through the turn.
+    Play cross(const content::Turn& turn);
     bool mayEnter(const content::Turn& turn, float line);
     bool lightAllows(const content::Turn& turn, float line);
 

@@ -37,6 +37,7 @@ Play RoadTestPilot::park() {
 
 Play CruisePilot::play() {
     const RoadNetwork& roads = *route().roads;
+    random_ = driver().game().random();
     co_await getReady();
     if (inTestCentre())
         co_await leaveTestCentre();

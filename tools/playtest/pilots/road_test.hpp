@@ -20,7 +20,7 @@ class CruisePilot final : public RoadDriver {
     Play play() override;
     const content::Turn& chooseTurn(const content::Lane& lane);
 
-    Random random_{1}; ///< Its own, so that it does not change what the game does with a seed.
+    Random random_{1}; ///< Its own, so that its choices do not change the game's.
 };
 
 } // namespace rw::playtest

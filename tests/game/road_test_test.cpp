@@ -1,0 +1,323 @@
+#include "playtest/pilots/road_test.hpp"
+
+#include "cockpit/road_test/coach.hpp"
+#include "cockpit/road_test/sound_zones.hpp"
+#include "cockpit/road_test/start_col.hpp"
+#include "cockpit/road_test/stop_zones.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/speech.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "front_end.hpp"
+#include "layout_check.hpp"
+
+namespace rw {
+namespace {
+
+using content::Manoeuvre;
+using playtest::Habits;
+using playtest::RoadTestPilot;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The legs of the route, by what is on them.
+enum Leg : int { Centre = -1, First, Avenue, School, Pocket, Tunnel, Truck, UTurn, Last = 9 };
+
+class RoadTestGame : public FrontEnd {
+public:
+    using FrontEnd::FrontEnd;
+
+    /// On empty roads, near the start of a leg: in the lane in which the route joins it, or in the outer one.
+    void startOn(Leg leg, Mode mode = Mode::RoadTest, bool outerLane = false) {
+        prefs().setString(pref::Language2, "en-US");
+        enter(scenes::City, mode);
+        scene().find("Traffic")->hide();
+        run(2.1f); // The voice is ready by now.
+        if (leg == Centre)
+            return;
+        const auto& legs = scene().shared<content::TestRoute>().legs;
+        const content::Lane& lane = leg == First || outerLane ? legs[leg].way->lanes.back() : *legs[leg - 1].turn->to;
+        const content::PathPoint point = lane.centre.at(legs[leg].from + 25);
+        referee().z = StartCol::Done;
+        the<RouteProgress>().begin(leg);
+        cockpit().imt->standOn(content::Spot{point.position, point.heading()}.pose());
+    }
+    /// Until the first panel.
+    void driveWith(const Habits& habits) {
+        setPilot(std::make_unique<RoadTestPilot>(habits));
+        runUntil([this] { return cockpit().panelShown() || pilotStatus() != "driving"; }, 200);
+    }
+
+    SceneJuhang& referee() { return the<SceneJuhang>(); }
+    GearSwich& cockpit() { return *referee().imt3; }
+    std::vector<int> codes() {
+        std::vector<int> codes;
+        for (const Fault& fault : cockpit().faults)
+            codes.push_back(fault.code);
+        return codes;
+    }
+};
+
+constexpr int kPassed = int(Penalty::Passed), kFailed = int(Penalty::Failed);
+
+// The whole test
+
+struct Candidate {
+    int seed;
+    CarSlot slot = kDefaultCar;
+};
+class LawfulCandidate : public testing::TestWithParam<Candidate> {};
+
+TEST_P(LawfulCandidate, PassesWithFullMarksAmongTheTraffic) {
+    RoadTestGame game({.seed = std::uint64_t(GetParam().seed)});
+    game.openMenu(GetParam().slot);
+    game.tap("Pu2");
+    ASSERT_TRUE(game.arrivesIn(scenes::City));
+    EXPECT_GT(game.scene().shared<content::TestRoute>().length(), 2000);
+
+    EXPECT_EQ(game.fly(playtest::makePilot("road-test"), 1500), "done");
+    EXPECT_THAT(game.codes(), ElementsAre(kPassed));
+    EXPECT_EQ(game.referee().score, 100);
+    EXPECT_EQ(game.prefs().getInt(pref::FreeJuhang2), 1);
+    EXPECT_THAT(game.game().speech().transcript(),
+                testing::IsSupersetOf({"Turn left.", "Turn right.", "Go straight on.", "Make a U-turn."}));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoadTest, LawfulCandidate,
+                         testing::Values(Candidate{1}, Candidate{2}, Candidate{3}, Candidate{4}, Candidate{5},
+                                         Candidate{6, CarSlot::Packhorse}),
+                         [](const auto& info) {
+                             return format("Seed{}Car{}", info.param.seed, number(info.param.slot));
+                         });
+
+// Single mistakes
+
+constexpr int kDisqualified = 100;
+
+struct Mistake {
+    std::string name;
+    Leg leg;
+    Habits habits;
+    int code;
+    int cost;
+};
+void PrintTo(const Mistake& mistake, std::ostream* out) {
+    *out << mistake.name;
+}
+
+const Mistake kMistakes[] = {
+    {"EntersOnRed", Tunnel, {.obeysLights = false}, 1, 10},
+    {"TurnsIntoTheMiddleLane", Avenue, {.swerve = {-3.6f, -12, -60}}, 5, 5},
+    {"IgnoresPedestrians", First, {.yieldsToPedestrians = false}, 12, kDisqualified},
+    {"CutsOverTheHatching", Pocket, {.swerve = {-2.6f, 64, 50}}, 14, 5},
+    {"CrossesTheCentreLine", Tunnel, {.swerve = {-1.6f, 170, 130}}, 15, kDisqualified},
+    {"MountsThePavement", Avenue, {.swerve = {3, 180, 130}}, 16, kDisqualified},
+    {"StraddlesTwoLanes", Avenue, {.overLimit = -25, .swerve = {-1.4f, 190, 40}}, 17, 5},
+    {"BrushesPastTheTruck", Truck, {.swerve = {1.1f, 122, 85}, .instead = Manoeuvre::Right}, 19, 7},
+    {"CrossesASolidLine", First, {.swerve = {-1.4f, 22, 2}}, 20, 7},
+    {"WaitsInGear", First, {.waitsInNeutral = false}, 22, 5},
+    {"TurnsTooFast", Avenue, {.yieldsToPedestrians = false, .turnSpeed = 45}, 24, 10},
+    {"Speeds", Avenue, {.turnSpeed = 80, .overLimit = 20}, 28, kDisqualified},
+    {"TurnsWithoutSignal", Avenue, {.signalsTurns = false}, 29, 7},
+    {"LeavesTheCentreWithoutSignal", Centre, {.signalsTurns = false}, 29, 7},
+    {"MakesTheUTurnWithoutSignal", UTurn, {.signalsTurns = false}, 31, 7},
+    {"ChangesLaneWithoutSignal", School, {.signalsLaneChanges = false}, 32, 7},
+    {"SignalsTooLate", School, {.signalLead = 0.5f}, 33, 7},
+    {"LeavesTheSignalOn", School, {.cancelsSignals = false, .overLimit = -18}, 34, 7},
+    {"CrossesTwoLanesAtOnce", School, {.oneLaneAtATime = false}, 35, 7},
+    {"TurnsTheWrongWay", Truck, {.instead = Manoeuvre::Left}, 36, kDisqualified},
+    {"MissesTheUTurn", UTurn, {.instead = Manoeuvre::Left}, 36, kDisqualified},
+    {"SpeedsPastTheSchool", School, {.overLimit = 6}, 37, kDisqualified},
+    {"PullsAwayWithoutSignal", Centre, {.signalsToPullAway = false}, 39, 5},
+    {"KeepsSignallingAfterPullingAway", Centre, {.cancelsSignals = false}, 40, 3},
+    {"OverrunsTheEndBox", Last, {.parksBeyondMiddle = 6}, 41, 3},
+    {"TurnsRightOnRedWithoutStopping", First, {.obeysLights = false}, 47, kDisqualified},
+    {"MakesTheUTurnOnGreen", UTurn, {.obeysLights = false}, 47, kDisqualified},
+};
+
+class SingleMistake : public testing::TestWithParam<Mistake> {};
+
+TEST_P(SingleMistake, StopsTimeAndCostsItsPoints) {
+    const Mistake& mistake = GetParam();
+    RoadTestGame game;
+    game.startOn(mistake.leg, Mode::RoadTest, mistake.habits.instead == Manoeuvre::Right);
+    game.driveWith(mistake.habits);
+    game.setPilot(nullptr);
+
+    ASSERT_THAT(game.codes(), ElementsAre(mistake.code));
+    const bool out = mistake.cost == kDisqualified;
+    EXPECT_EQ(game.referee().score, 100 - mistake.cost);
+    EXPECT_EQ(game.game().clock().timeScale, 0);
+    EXPECT_EQ(game.referee().panel.gamjumtxt2->text(), out ? "" : std::to_string(-mistake.cost));
+    EXPECT_EQ(game.game().speech().transcript().back(), out ? "You are disqualified." : "Points deducted.");
+    EXPECT_EQ(game.control("playagainbtn").has_value(), out);
+    ASSERT_NE(game.control("gamjumokwin").has_value(), out);
+    if (!out) {
+        game.tap("gamjumokwin");
+        EXPECT_EQ(game.game().clock().timeScale, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RoadTest, SingleMistake, testing::ValuesIn(kMistakes),
+                         [](const auto& info) { return info.param.name; });
+
+/// These cannot be made without a lesser fault on the way.
+const Mistake kCompoundMistakes[] = {
+    {"HitsTheTruck", Truck, {.swerve = {3, 112, 70}, .instead = Manoeuvre::Right}, 18, kDisqualified},
+    {"TurnsLeftIntoTheOuterLane", Pocket, {.swerve = {7.2f, -22, -90}}, 25, 5 + 7},
+    {"TurnsRightIntoTheInnerLane", Avenue, {.swerve = {-7.2f, -8, -70}}, 26, 5 + 7},
+};
+
+class CompoundMistake : public testing::TestWithParam<Mistake> {};
+
+TEST_P(CompoundMistake, IsReportedAfterTheLesserOne) {
+    RoadTestGame game;
+    game.startOn(GetParam().leg, Mode::RoadTest, GetParam().habits.instead == Manoeuvre::Right);
+    game.setPilot(std::make_unique<RoadTestPilot>(GetParam().habits));
+    game.runUntil([&] { return game.codes().size() >= 2; }, 200);
+    EXPECT_THAT(game.codes(), ElementsAre(testing::_, GetParam().code));
+    EXPECT_EQ(game.referee().score, 100 - GetParam().cost);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoadTest, CompoundMistake, testing::ValuesIn(kCompoundMistakes),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(RoadTest, FreeDrivingForgivesAllOfItAndChimesAtTheSchool) {
+    RoadTestGame game;
+    game.startOn(Avenue, Mode::FreeDriving);
+    game.setPilot(std::make_unique<RoadTestPilot>(Habits{.signalsTurns = false,
+                                                         .signalsLaneChanges = false,
+                                                         .obeysLights = false,
+                                                         .yieldsToPedestrians = false,
+                                                         .waitsInNeutral = false,
+                                                         .overLimit = 6}));
+    const auto schools = game.scene().findComponents<SafeZoneEnt>();
+    const auto chiming = [](const Ref<SafeZoneEnt>& zone) { return zone->SpeedDing->isPlaying(); };
+    EXPECT_TRUE(game.runUntil([&] { return std::ranges::any_of(schools, chiming); }, 120));
+    game.run(60);
+    EXPECT_EQ(game.pilotStatus(), "driving");
+    EXPECT_THAT(game.codes(), IsEmpty());
+    EXPECT_EQ(game.referee().score, 100);
+    EXPECT_FALSE(game.referee().navi2->active());
+    EXPECT_THAT(game.game().speech().transcript(), Contains(testing::HasSubstr("School zone")));
+}
+
+// The end box
+
+TEST(RoadTest, SeventyPointsPassAndFewerFail) {
+    for (const auto& [score, result] : {std::pair(70, kPassed), {69, kFailed}}) {
+        RoadTestGame game;
+        game.startOn(Last);
+        game.referee().score = score;
+        game.driveWith({});
+        EXPECT_THAT(game.codes(), ElementsAre(result));
+        EXPECT_EQ(game.prefs().getInt(pref::FreeJuhang2), result == kPassed);
+    }
+}
+
+TEST(RoadTest, TheWrongBoxIsRefusedOnceAndTimeThenRunsOut) {
+    RoadTestGame game;
+    game.startOn(Last);
+    game.driveWith({.parksInOwnBox = false});
+    game.setPilot(nullptr);
+    game.tap("gamjumokwin");
+    game.run(2);
+    EXPECT_THAT(game.codes(), ElementsAre(int(Penalty::WrongEndLane)));
+    EXPECT_TRUE(game.shows("not your box"));
+
+    game.tap("sidegearsw");
+    game.runUntil([&] { return game.cockpit().panelShown(); }, 60);
+    game.tap("gamjumokwin");
+    game.run(1.5f);
+    EXPECT_THAT(game.codes(), ElementsAre(int(Penalty::WrongEndLane), int(Penalty::TimeUp), kPassed));
+    EXPECT_EQ(game.referee().score, 100);
+}
+
+TEST(RoadTest, TheFinishCannotBeReachedFromTheStart) {
+    RoadTestGame game;
+    game.startOn(Centre);
+    const content::Path& lane = game.scene().shared<content::TestRoute>().endLaneFor(kDefaultCar);
+    for (float along = -12; along < lane.length() + 16; along += 2) {
+        game.cockpit().imt->standOn({lane.at(0).position + lane.at(0).forward * along, {}});
+        game.run(0.1f);
+    }
+    EXPECT_FALSE(game.cockpit().endboxc);
+    EXPECT_THAT(game.codes(), testing::Not(Contains(kPassed)));
+}
+
+// The referee
+
+TEST(RoadTest, ADisqualificationIsNotUndoneByALaterFault) {
+    RoadTestGame game;
+    game.startOn(Centre);
+    game.referee().Gamjum(RoadFault::CrossedCentreLine);
+    game.referee().Gamjum(RoadFault::CrossedSolidLine);
+    EXPECT_EQ(game.referee().score, 0);
+    EXPECT_FALSE(game.control("gamjumokwin"));
+    game.tap("playagainbtn");
+    game.run(0.2f);
+    EXPECT_EQ(game.referee().score, 100);
+    EXPECT_EQ(game.game().clock().timeScale, 1);
+}
+
+// No light stays green for as long as this takes, so no drive can show it.
+TEST(RoadTest, LettingALongGreenGoByIsAFault) {
+    RoadTestGame game;
+    game.startOn(Centre);
+    auto& zone = game.the<GamjumLinecollider1>();
+    zone.CollName2 = StopZone::GoPhase::Simultaneous;
+    zone.UpC = zone.object().add<MeshRenderer>(nullptr, makeMaterial({.textureOffset = {0, phase::SimultaneousGo}}));
+    game.cockpit().imt->standOn(zone.object().pose());
+    game.key(Key::Z, true);
+    game.press(Key::N);
+    game.referee().z = StartCol::Done;
+    game.run(19);
+    EXPECT_THAT(game.codes(), IsEmpty());
+    game.run(2);
+    EXPECT_THAT(game.codes(), ElementsAre(int(RoadFault::DawdledAtGreen)));
+}
+
+// What the player is told
+
+TEST(RoadTest, TheCoachSpeaksBeforeTheExaminerDoes) {
+    struct Warning {
+        Leg leg;
+        Habits habits;
+        std::string_view words;
+    };
+    const Warning warnings[] = {{First, {.waitsInNeutral = false}, "shift to N"},
+                                {First, {.yieldsToPedestrians = false}, "Pedestrians have green"},
+                                {School, {.signalLead = 0.5f}, "4 seconds"},
+                                {Avenue, {.signalsTurns = false}, "Signal right"},
+                                {UTurn, {.obeysLights = false}, "wait for the green arrow"}};
+    for (const Warning& warning : warnings) {
+        RoadTestGame game;
+        game.startOn(warning.leg);
+        const ui::Text& tip = *game.the<Coach>().tip;
+        game.setPilot(std::make_unique<RoadTestPilot>(warning.habits));
+        EXPECT_TRUE(game.runUntil([&] { return tip.text().find(warning.words) != std::string::npos; }, 120))
+            << warning.words;
+        EXPECT_THAT(game.codes(), IsEmpty()) << warning.words;
+    }
+}
+
+TEST(RoadTest, BriefingGuidanceAndPanelFitTheScreen) {
+    RoadTestGame game;
+    game.startOn(Centre);
+    EXPECT_TRUE(game.shows("shift to N"));
+    expectSoundLayout(game);
+
+    game.startOn(School);
+    game.setPilot(playtest::makePilot("road-test"));
+    ASSERT_TRUE(game.runUntil([&] { return game.referee().NaviDistance == 100; }, 30));
+    game.run(0.5f);
+    EXPECT_FALSE(game.shows("keep 70 points"));
+    EXPECT_EQ(game.referee().Navi2RawImg->uv.y, SceneJuhang::uvRect(6).y);
+    expectSoundLayout(game);
+
+    game.referee().Gamjum(RoadFault::RanTheLight);
+    expectSoundLayout(game);
+}
+
+} // namespace
+} // namespace rw
