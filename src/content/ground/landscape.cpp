@@ -11,6 +11,7 @@ constexpr float kLawnDepth = 0.02f;  // m below the paving
 constexpr float kReach = 460;        // m of land beyond the site
 constexpr float kWoodsReach = 270;   // m
 constexpr float kFenceHeight = 60;   // m; no jump clears it
+constexpr float kFenceDepth = 12;    // m; down to the bed of a basin
 constexpr float kFenceThickness = 4; // m
 
 float noiseAt(Vec2 point, float wavelength) {
@@ -21,25 +22,57 @@ float distanceOutside(const Rect& site, Vec2 point) {
     return distance(point, glm::clamp(point, site.min(), site.max()));
 }
 
+float distanceOutside(const std::vector<Rect>& areas, Vec2 point) {
+    float least = kInfinity;
+    for (const Rect& area : areas)
+        least = std::min(least, distanceOutside(area, point));
+    return least;
+}
+
+float distanceFromWall(const Landscape& land, Vec2 point) {
+    return std::min(distanceOutside(land.site, point), distanceOutside(land.annexes, point));
+}
+
+float distanceOutside(const Landscape& land, Vec2 point) {
+    return std::min(distanceFromWall(land, point), distanceOutside(land.basins, point));
+}
+
+bool inBasin(const Landscape& land, Vec2 point) {
+    return distanceOutside(land.basins, point) == 0;
+}
+
+/// Round the site and its annexes.
+Rect extentOf(const Landscape& land) {
+    Outline corners{land.site.min(), land.site.max()};
+    for (const Rect& annex : land.annexes)
+        corners.insert(corners.end(), {annex.min(), annex.max()});
+    return boundsOf(corners);
+}
+
 float woodedness(const Landscape& land, Vec2 point) {
     return smoothStep(-0.02f, 0.02f, noiseAt(point, 120) - lerp(0.7f, 0.3f, land.woods));
 }
 
-/// Grid lines along one axis: even on the site, and ever further apart beyond it.
-std::vector<float> gridLines(float from, float to, float lawnStep) {
-    std::vector<float> lines;
-    const int cells = int(std::ceil((to - from) / lawnStep));
-    for (int i = 0; i <= cells; ++i)
-        lines.push_back(lerp(from, to, float(i) / float(cells)));
+/// Grid lines along one axis (0 is x): even on the level land, on each of its edges, and ever further apart beyond it.
+std::vector<float> gridLines(const Landscape& land, int axis, float levelStep) {
+    const Rect extent = extentOf(land);
+    const float from = extent.min()[axis], to = extent.max()[axis];
+    std::vector<float> lines{land.site.min()[axis], land.site.max()[axis]};
+    for (const auto* areas : {&land.annexes, &land.basins})
+        for (const Rect& area : *areas)
+            lines.insert(lines.end(), {area.min()[axis], area.max()[axis]});
+    const int cells = int(std::ceil((to - from) / levelStep));
+    for (int i = 1; i < cells; ++i)
+        lines.push_back(std::round(lerp(from, to, float(i) / float(cells))));
     for (float step = kFirstStep, out = step; out < kReach; step *= 1.14f, out += step)
         lines.insert(lines.end(), {from - out, to + out});
     std::ranges::sort(lines);
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     return lines;
 }
 
 void addTerrain(Scenery& scenery, const Landscape& land) {
-    const auto xs = gridLines(land.site.x, land.site.max().x, land.lawnStep),
-               zs = gridLines(land.site.y, land.site.max().y, land.lawnStep);
+    const auto xs = gridLines(land, 0, land.lawnStep), zs = gridLines(land, 1, land.lawnStep);
     MeshBuilder mesh;
     mesh.part(surface::Grass);
     for (const float z : zs)
@@ -48,7 +81,7 @@ void addTerrain(Scenery& scenery, const Landscape& land) {
             const Vec2 point(x, z);
             const float height = land.heightAt(point);
             const Vec3 normal(height - land.heightAt({x + kProbe, z}), kProbe, height - land.heightAt({x, z + kProbe}));
-            const float shade = woodedness(land, point) * smoothStep(0, 40, distanceOutside(land.site, point));
+            const float shade = woodedness(land, point) * smoothStep(0, 40, distanceOutside(land, point));
             mesh.color(lerp(grassColor(point), Color::hex(0x3f7340), 0.75f * shade));
             mesh.vertex({x, height - kLawnDepth, z}, normal, point);
         }
@@ -57,7 +90,8 @@ void addTerrain(Scenery& scenery, const Landscape& land) {
         for (MeshBuilder::Index column = 0; column + 1 < columns; ++column) {
             const Vec2 low(xs[column], zs[row]), high(xs[column + 1], zs[row + 1]);
             const auto corner = row * columns + column;
-            if (!scenery.covers({low, high, {low.x, high.y}, {high.x, low.y}, (low + high) / 2.0f}))
+            const Vec2 middle = (low + high) / 2.0f;
+            if (!inBasin(land, middle) && !scenery.covers({low, high, {low.x, high.y}, {high.x, low.y}, middle}))
                 mesh.face(corner, corner + columns, corner + columns + 1, corner + 1);
         }
     scenery.add(mesh, Role::Backdrop);
@@ -66,11 +100,12 @@ void addTerrain(Scenery& scenery, const Landscape& land) {
 void addWoods(Scenery& scenery, const Landscape& land) {
     constexpr float kSpacing = 11, kBelt = 30; // m
     Random& random = scenery.random();
+    const Rect extent = extentOf(land);
     MeshBuilder woods;
-    for (float z = land.site.y - kWoodsReach; z < land.site.max().y + kWoodsReach; z += kSpacing)
-        for (float x = land.site.x - kWoodsReach; x < land.site.max().x + kWoodsReach; x += kSpacing) {
+    for (float z = extent.y - kWoodsReach; z < extent.max().y + kWoodsReach; z += kSpacing)
+        for (float x = extent.x - kWoodsReach; x < extent.max().x + kWoodsReach; x += kSpacing) {
             const Vec2 point{x + random.range(-6, 6), z + random.range(-6, 6)};
-            const float out = distanceOutside(land.site, point);
+            const float out = distanceOutside(land, point);
             // A belt hides the edge of the site. Further out there are fewer and larger trees, which look the same.
             const float density = out < kBelt ? 0.7f : woodedness(land, point) * lerp(1.0f, 0.55f, out / kWoodsReach);
             if (out < 8 || out > kWoodsReach || !random.chance(density) || scenery.covers({point}))
@@ -103,21 +138,32 @@ void addSkyline(Scenery& scenery, const Landscape& land, const Skyline& skyline)
     }
 }
 
-void addSiteColliders(Scenery& scenery, const Rect& site) {
+void addSiteColliders(Scenery& scenery, const Landscape& land) {
     constexpr float kTile = 50;
-    const Int2 cells(glm::ceil(site.size() / kTile));
+    const auto xs = gridLines(land, 0, kTile), zs = gridLines(land, 1, kTile);
     MeshBuilder floor;
-    floor.grid(cells.x + 1, cells.y + 1, [&](int x, int z) {
-        return MeshBuilder::GridPoint{onGround(site.min() + site.size() * Vec2(x, z) / Vec2(cells))};
-    });
+    for (std::size_t row = 0; row + 1 < zs.size(); ++row)
+        for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
+            const Rect tile{xs[column], zs[row], xs[column + 1] - xs[column], zs[row + 1] - zs[row]};
+            if (distanceFromWall(land, tile.centre()) > 0)
+                continue;
+            const Path edge = Path::around(tile);
+            if (!inBasin(land, tile.centre()))
+                floor.floor(edge.outline());
+            for (std::size_t side = 0; side + 1 < edge.points().size(); ++side) {
+                const Path wall =
+                    Path::line(edge.points()[side], edge.points()[side + 1]).offset(-kFenceThickness / 2, -kFenceDepth);
+                if (distanceFromWall(land, inPlan(wall.at(wall.length() / 2).position)) > 0)
+                    scenery.addObstacle(wall, kFenceThickness, kFenceDepth + kFenceHeight);
+            }
+        }
     scenery.addSolid(floor);
-    scenery.addObstacle(Path::around(site).offset(-kFenceThickness / 2, -1), kFenceThickness, kFenceHeight);
 }
 
 } // namespace
 
 float Landscape::heightAt(Vec2 point) const {
-    const float out = distanceOutside(site, point);
+    const float out = distanceOutside(*this, point);
     const float hills = smoothStep(30, 300, out) * (0.15f + smoothStep(0.25f, 0.8f, noiseAt(point, 260)));
     const float knolls = smoothStep(kFirstStep, 90, out) * 0.22f * noiseAt(point, 85);
     const float valley =
@@ -161,7 +207,7 @@ void addLandscape(Scenery& scenery, const Landscape& land) {
     addWoods(scenery, land);
     if (land.skyline)
         addSkyline(scenery, land, *land.skyline);
-    addSiteColliders(scenery, land.site);
+    addSiteColliders(scenery, land);
 }
 
 } // namespace rw::content

@@ -18,8 +18,12 @@ struct Landscape {
     float woods = 0.5f;    ///< Share of the hills under trees.
     std::optional<Skyline> skyline;
     float lawnStep = 14; ///< m between the vertices of the level grass
+    /// More level land, which touches the site or another annex and is walled in with it.
+    std::vector<Rect> annexes{};
+    /// Left open, for water: whoever builds there brings the ground. They may reach beyond the wall.
+    std::vector<Rect> basins{};
 
-    /// 0 on the site.
+    /// 0 on the site, its annexes and its basins.
     float heightAt(Vec2 point) const;
 };
 

@@ -222,6 +222,10 @@ Landscape landscapeOf(const Data& data) {
     land.hillHeight = data.get("hills", land.hillHeight);
     land.woods = data.get("woods", land.woods);
     land.lawnStep = data.get("lawnStep", land.lawnStep);
+    for (const auto& [key, areas] : {std::pair{"annexes", &land.annexes}, {"basins", &land.basins}})
+        if (data.has(key))
+            for (const Data& corners : data[key].items())
+                areas->push_back(PlanItem::rectOf(corners));
     if (data.has("skyline"))
         land.skyline = Skyline{data["skyline"].as<Vec2>()};
     return land;
