@@ -313,6 +313,16 @@ TEST(StageSelector, OpensOnlyAnUnlockedCardInTheMiddle) {
     expectSoundLayout(game);
 }
 
+TEST(StageSelector, SendsTheMotorbikeBack) {
+    Candidate game(Stages::Hill, CarSlot::Patrol);
+    game.run(1);
+    EXPECT_FALSE(game.control("buttonclick2"));
+    EXPECT_TRUE(game.shows("Choose another vehicle"));
+    game.tap("Menu");
+    game.frame();
+    EXPECT_EQ(game.scene().name(), scenes::Menu);
+}
+
 TEST(SpokenPrompts, DependOnTheModeAndOnAVoice) {
     struct Case {
         Mode mode;

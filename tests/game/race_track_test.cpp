@@ -1,5 +1,6 @@
 #include "content/race/circuit.hpp"
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/render/particles.hpp"
 #include "game/front_end.hpp"
 #include "game/layout_check.hpp"
 #include "multiplayer/track/lap_time_js.hpp"
@@ -211,6 +212,45 @@ TEST_P(OtherVehicles, GetOffTheGridAndRound) {
     EXPECT_TRUE(game.runUntil([&] { return game.best() > 0; }, 180)) << game.pilotStatus();
 }
 INSTANTIATE_TEST_SUITE_P(Race, OtherVehicles, testing::Values(CarSlot::Metroliner, CarSlot::Pip, CarSlot::Pulse));
+
+TEST(RaceTrack, TheMotorbikeWaitsForTheGoPaysForLeavingTheTrackAndCanWin) {
+    Track game;
+    game.open(Mode::RaceTrack, CarSlot::Patrol);
+    game.choose(2, 1);
+    game.tap("Play");
+    game.run(0.2f);
+    game.key(Key::A, true);
+    game.run(3);
+    EXPECT_LT(game.body(0).speed(), 0.2f);
+    expectSoundLayout(game);
+    game.run(3);
+    EXPECT_GT(game.body(0).speed(), 6);
+    game.key(Key::A, false);
+
+    const auto raisesDustAt = [&](float aside) {
+        game.put("Motorbike1", 150, aside);
+        game.key(Key::A, true);
+        game.run(2);
+        game.key(Key::A, false);
+        return game.find("Puffs").at(0)->get<ParticleSystem>()->isPlaying();
+    };
+    EXPECT_FALSE(raisesDustAt(0));
+    EXPECT_EQ(game.the<LapTimeJs>().Pmytimer, 0);
+    EXPECT_TRUE(raisesDustAt(game.circuit.halfWidth + 3));
+    EXPECT_NEAR(game.the<LapTimeJs>().Pmytimer, 2, 0.2f);
+
+    const int gates = game.standings().checkpoints;
+    for (int gate = 0; gate <= 2 * gates; ++gate) {
+        game.put("Motorbike1", game.circuit.centre.length() * float(gate % gates) / float(gates) + 0.5f);
+        game.run(0.1f);
+    }
+    EXPECT_TRUE(game.shows("You win"));
+    EXPECT_FALSE(game.control("BikeAccelForward"));
+    expectSoundLayout(game);
+    game.tap("Restart");
+    game.run(0.2f);
+    EXPECT_TRUE(game.control("Play"));
+}
 
 class LostRace : public testing::TestWithParam<std::pair<const char*, scenes::Name>> {};
 

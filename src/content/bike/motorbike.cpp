@@ -90,8 +90,11 @@ void addEffects(BikeControl& bike, const BikeModel& model) {
     bike.bikeLights.brakeLights = model.brakeGlows;
     bike.bikeParticles = {std::make_shared<const ObjectTemplate>(ObjectTemplate{"WheelParticle", buildWheelEffect}),
                           addFlame(*model.root, -1), addFlame(*model.root, 1)};
-    bike.bikeSetting.hitGround = {{.brakeColor = Color::hex(0xe8eaee, 0.25f)},
-                                  {std::string(tag::OutStreet), true, Color::hex(0xc9b48c, 0.35f)}};
+    // Only a circuit tells its surfaces apart: there the track has a tag, and the rest is grass and gravel.
+    constexpr Color kSmoke = Color::hex(0xe8eaee, 0.25f), kDust = Color::hex(0xc9b48c, 0.35f);
+    const bool circuit = bool(bike.scene().findByTag(tag::OutStreet));
+    bike.bikeSetting.hitGround = {{.grounded = circuit, .brakeColor = circuit ? kDust : kSmoke},
+                                  {std::string(tag::OutStreet), false, kSmoke}};
     sceneTyreEffects(bike.scene());
     bike.addSkidmarks = [](Wheel& wheel, bool back) -> Script& { return addBikeSkidmarks(wheel, back); };
 }

@@ -16,8 +16,9 @@ void addInterface(const Rig& rig, Object& body, Object& model) {
     Object& canvas = addCanvas(*body.parent(), "CanvasBike");
 
     Object& row = addStack(canvas, "Switches",
-                           Placement::at(ui::kTopLeft, {theme::kMargin, -theme::kMargin}, {320, kSwitchSize.y}),
+                           Placement::at(ui::kTopLeft, {theme::kMargin, -theme::kMargin}, {320, 2 * kSwitchSize.y}),
                            ui::Stack::Direction::Right);
+    row.get<ui::Stack>()->wrapAfter = 4; // A race shows the place beside them.
     ui::Button& pause = addIconButton(row, "pause", sized(kSwitchSize), "pause");
     addKeyCap(pause.object(), Key::Escape);
     pause.onClick.subscribe(cockpit, &GearSwich::pause);

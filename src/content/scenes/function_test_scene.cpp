@@ -11,6 +11,7 @@
 #include "content/sounds/sounds.hpp"
 #include "shell/modes/scroll_rect_snap.hpp"
 #include "vehicle/car/course_marker.hpp"
+#include "vehicle/car/rig_identity.hpp"
 
 namespace rw::content {
 namespace {
@@ -21,6 +22,11 @@ struct Course {
     std::array<Stages::Place, Stages::Count> places;
     Ref<Object> poles;
 };
+
+/// The motorbike has none of the controls that the test asks for.
+bool canTakeTest(const Rig& rig) {
+    return !isMotorbike(rigIdentity(*rig.root).slot);
+}
 
 void wireInstructor(const Rig& rig, const Course& course) {
     auto& instructor = rig.add(&CockpitParts::instructor);
@@ -59,6 +65,12 @@ void wireStages(const Rig& rig, const Course& course) {
     const StageSelector selector = addStageSelector(*rig.root, pictures);
     rig.cockpit->parts.instructor->scrollp = selector.root;
     selector.back->onClick.subscribe(stages, [&stages] { stages.game().loadScene(scenes::Menu); });
+    if (!canTakeTest(rig)) {
+        selector.view->object().hide();
+        addLabel(*selector.root, "NoTests", sized({700, 120}), "menu.noTests");
+        selector.root->child("Rules")->hide();
+        return;
+    }
 
     auto& snap = selector.root->add<ScrollRectSnap_CS>();
     snap.ButtonSound = rig.cockpit->Button1;
@@ -115,7 +127,8 @@ SceneBuild buildFunctionTest(Scene& scene) {
                              wireInstructor(rig, course);
                              wireStages(rig, course);
                              addMinimap(rig);
-                             addTyreSensors(*rig.car);
+                             if (canTakeTest(rig))
+                                 addTyreSensors(*rig.car);
                          }});
 }
 

@@ -19,6 +19,7 @@
 #include "multiplayer/track/race_setup.hpp"
 #include "multiplayer/track/standings.hpp"
 #include "multiplayer/track/time_script.hpp"
+#include "vehicle/car/rig_identity.hpp"
 
 namespace rw::content {
 namespace {
@@ -33,6 +34,7 @@ struct Race {
     Ref<Continue> flow;
     Ref<StartRelease> release;
     Ref<RaceFinish> finish;
+    Ref<LapTimeJs> timer;
     Ref<ui::Button> play;
     std::vector<Ref<ui::Button>> homeButtons;
     std::vector<Ref<TracksideCamera>> cameras;
@@ -155,7 +157,7 @@ void addFans(Scene& scene, RaceFinish& finish, const std::vector<Spot>& places) 
 /// It starts with the read-outs, at Play.
 void addLapTimer(Scene& scene, Race& race, const Circuit& circuit, const RaceReadouts& readouts) {
     const LapTimerPanel panel = addLapTimerPanel(*readouts.root);
-    auto& timer = readouts.root->add<LapTimeJs>();
+    LapTimeJs& timer = *(race.timer = readouts.root->add<LapTimeJs>());
     timer.TimeCanvas = panel.root;
     timer.timertext = panel.lap;
     timer.Besttimertext = panel.best;
@@ -177,6 +179,12 @@ void addLapTimer(Scene& scene, Race& race, const Circuit& circuit, const RaceRea
     }
 }
 
+/// A motorbike's wheels work only the left toggles, and its penalty would never run.
+void pairWheelToggles(LapTimeJs& timer) {
+    for (const std::size_t left : {0, 2})
+        timer.Togg[left]->onChange.subscribe(*timer.Togg[left + 1], &ui::Toggle::setOn);
+}
+
 void enterRig(const Rig& rig, const Race& race) {
     GearSwich& cockpit = *rig.cockpit;
     auto& start = rig.root->add<GridStart>(cockpit);
@@ -192,6 +200,8 @@ void enterRig(const Rig& rig, const Race& race) {
     race.finish->ViewModes = cockpit.CarCamera;
     race.finish->PauseButton = rig.screen.pause->object();
     race.finish->Panel1 = cockpit.CanvasCar;
+    if (isMotorbike(rigIdentity(*rig.root).slot))
+        pairWheelToggles(*race.timer);
 
     cockpit.onPause.subscribe(*race.time, [time = race.time] { time->follow(true); });
     cockpit.onResume.subscribe(*race.time, [time = race.time] { time->follow(false); });
