@@ -23,5 +23,14 @@ TEST(Commands, ABadCommandIsAnsweredWithAnErrorAndTheDriverGoesOn) {
     EXPECT_EQ(ask(game, "state")["car"], nullptr);
 }
 
+TEST(Commands, DriveTheProvingGroundsCarAndIgnoreAnUnusedKey) {
+    PlayedGame game;
+    for (const char* line : {"load PracticeScene", "key F1 down", "key Up down", "run 2"})
+        EXPECT_EQ(ask(game, line)["ok"], true) << line;
+    const Json car = ask(game, "state")["car"];
+    EXPECT_GT(car["speed"], 5);
+    EXPECT_EQ(car["position"], ask(game, "find PracticeCar")["objects"][0]["position"]);
+}
+
 } // namespace
 } // namespace rw

@@ -6,6 +6,7 @@
 #include "game/front_end.hpp"
 #include "game/layout_check.hpp"
 #include "shell/adverts/adquill_manager.hpp"
+#include "shell/cameras/orbit_cameras.hpp"
 #include "vehicle/car/car_controle_script_android.hpp"
 
 namespace rw {
@@ -143,6 +144,7 @@ TEST(Menu, EachOptionWritesItsOwnKey) {
                                                          {"NaviButton", pref::NaviActive}};
     FrontEnd game;
     game.openMenu();
+    storeMode(game.prefs(), Mode::FunctionTest); // As after quitting in the middle of it.
     game.tap("openOptions");
     for (const auto& [toggle, key] : options) {
         EXPECT_EQ(game.prefs().getInt(key), 0) << key;
@@ -213,6 +215,22 @@ TEST(Settings, ThePreviewOrbitsOnlyForADragBesideThePanel) {
     game.drag({900, 400}, {100, 300});
     EXPECT_NEAR(camera.eulerAngles().y, yaw + 24, 0.1f);
     EXPECT_NEAR(camera.eulerAngles().x, 3, 0.1f) << "it stops above the floor";
+}
+
+TEST(Settings, ThePreviewFacesTheBusAndAPinchStopsShortOfIt) {
+    FrontEnd game;
+    game.enter(scenes::Settings, Mode::Menu, CarSlot::Metroliner);
+    game.run(0.5f);
+    const Object& camera = *game.scene().find("Camera_Touch");
+    EXPECT_GT(dot(camera.forward(), normalized(-camera.position())), 0.99f);
+
+    for (float spread = 600; spread > 0; spread -= 20) {
+        const TouchPhase phase = spread == 600 ? TouchPhase::Began : TouchPhase::Moved;
+        game.touch(0, phase, {900, 360 + spread / 2});
+        game.touch(1, phase, {900, 360 - spread / 2});
+        game.frame();
+    }
+    EXPECT_EQ(game.the<CameraMove>().distance, 7);
 }
 
 TEST(Menu, AChoiceScreenLeadsBackToTheMenu) {

@@ -37,9 +37,12 @@ TEST(Practice, EveryExhibitDrivesInViewOfItsCamera) {
     for (std::size_t i = 0; i < picker.exhibits.size(); ++i) {
         SCOPED_TRACE(picker.exhibits[i].titleTerm);
         picker.pick(i);
-        game.hold(Key::Up, 2);
-        EXPECT_GT(dot(game.body().velocity(), game.car().forward()), 3);
-        const Vec3 seen = Camera::main(game.scene())->worldToScreen(game.car().position());
+        game.frame();
+        const Ref<Object> bike = game.scene().find("Motorbike1");
+        const Object& vehicle = bike ? *bike : game.car();
+        game.hold(bike ? Key::A : Key::Up, 2);
+        EXPECT_GT(dot(vehicle.get<Body>()->velocity(), vehicle.forward()), 3);
+        const Vec3 seen = Camera::main(game.scene())->worldToScreen(vehicle.position());
         EXPECT_TRUE(seen.z > 0 && Rect(300, 50, 680, 500).contains(seen));
         EXPECT_FALSE(game.shows("practice."));
     }

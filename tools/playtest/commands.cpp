@@ -8,6 +8,7 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/speech.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/window.hpp"
 #include "engine/services/display.hpp"
 #include "engine/services/preferences.hpp"
 #include "playtest/game_state.hpp"
@@ -139,10 +140,10 @@ void load(Driver& driver, Words& words, Json& answer) {
 void key(Driver& driver, Words& words, Json&) {
     const bool down = choose<bool>(words.last(), {{"down", true}, {"up", false}});
     const std::string_view name = words.rest();
-    const std::optional<Key> named = keyNamed(name);
-    if (!named)
-        reject(format("the game has no key \"{}\"", name));
-    driver.key(*named, down);
+    if (const std::optional<Key> named = keyNamed(name))
+        driver.key(*named, down);
+    else if (!isKeyboardKey(std::string(name)))
+        reject(format("there is no key \"{}\"", name));
 }
 
 void touch(Driver& driver, Words& words, Json&) {

@@ -2,8 +2,10 @@
 
 #include "cockpit/gear_swich.hpp"
 #include "cockpit/referee.hpp"
+#include "engine/physics/body.hpp"
 #include "vehicle/bike/bike_control.hpp"
 #include "vehicle/car/car_controle_script_android.hpp"
+#include "world/practice/practice_car.hpp"
 
 namespace rw::playtest {
 namespace {
@@ -30,6 +32,17 @@ GameState::Car readBike(const Zorvik2::BikeControl& bike) {
             .engine = true};
 }
 
+/// The proving ground's vehicles have no cockpit, and are always ready to drive.
+GameState::Car readPracticeCar(const PracticeCar& car) {
+    const bool reversing = dot(car.body->velocity(), car.object().forward()) < 0 && car.wholeSpeed() > 0;
+    return {.slot = -1,
+            .speed = int(car.wholeSpeed()),
+            .position = car.object().position(),
+            .yaw = car.object().eulerAngles().y,
+            .gear = reversing ? "R" : "D",
+            .engine = true};
+}
+
 } // namespace
 
 Ref<GearSwich> playersCockpit(Scene& scene) {
@@ -51,6 +64,12 @@ GameState readGameState(Scene& scene) {
         state.score = roadTestScore ? roadTestScore() : cockpit->score;
         for (const Fault& fault : cockpit->faults)
             state.faults.push_back({fault.examiner == Fault::Examiner::RoadTest ? "road" : "function", fault.code});
+    } else if (const auto cars = scene.findComponents<PracticeCar>(); !cars.empty()) {
+        state.car = readPracticeCar(*cars.front());
+    } else {
+        for (const Ref<Zorvik2::BikeControl>& bike : scene.findComponents<Zorvik2::BikeControl>())
+            if (bike->activeControl)
+                state.car = readBike(*bike);
     }
     return state;
 }

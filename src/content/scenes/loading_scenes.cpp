@@ -139,7 +139,7 @@ SceneBuild buildLoadingRaceTrack(Scene& scene) {
                       {"TimeAttack", {"clock", "choice.timeAttack", true}, &SceneMove_Racing::TimeAttack}}});
     Object& turntable = buildStudio(scene);
     addChosenCar(turntable);
-    addTrophy(scene.addObject("Plinth", {2.3f, 0, 1.4f}));
+    addTrophy(scene.addObject("Plinth", {2.1f, 0, 3.3f}));
 
     const Pose view = studioViewpoint(130, 8, 10);
     Object& camera = scene.addObject("Camera", view.position, view.rotation);

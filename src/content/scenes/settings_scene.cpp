@@ -44,13 +44,18 @@ void addChoices(Object& column, Settings& settings, std::span<const Choice> choi
 void addPreview(Scene& scene, Object& canvas) {
     Object& turntable = buildStudio(scene);
     addChosenCar(turntable);
-    const Pose view = studioViewpoint(140, 10, 10);
-    Object& pivot = scene.addObject("Camera_Touch", view.position, view.rotation);
+    // For the bus CameraMove sets a local position of its own, so the yaw has to be the parent's.
+    const Pose view = studioViewpoint(0, 10, 10);
+    Object& pivot =
+        scene.addObject("CameraRig", {}, euler(0, 140, 0)).addChild("Camera_Touch", view.position, view.rotation);
     addStudioCamera(pivot.addChild("Lens", {}, euler(0, -11, 0)));
     auto& orbit = pivot.add<CameraMove>();
     orbit.target = turntable;
     orbit.yOffset = kStudioFocus.y;
     orbit.distance = 10;
+    orbit.pinchSpeed = 0.1f;
+    orbit.nearest = 7;
+    orbit.furthest = 13;
     orbit.xSpeed = orbit.ySpeed = 12;
     orbit.yMinLimit = 3;
     orbit.yMaxLimit = 45;

@@ -65,7 +65,7 @@ Instruments addInstruments(Object& fuelLayer, Object& hud) {
     Object& sensors = addPanel(hud, "ParkingSensors", Placement::at(ui::kBottom, {kFlankOffset, kMargin}, {56, 92}),
                                kPanel, kControlRadius);
     instruments.sensors = sensors;
-    addIcon(sensors, "Car", sized(Vec2(40)), "car_top", kMutedText);
+    addIcon(sensors, "Outline", sized(Vec2(40)), "car_top", kMutedText);
     instruments.frontMarks = addSensorMarks(sensors, 1);
     instruments.rearMarks = addSensorMarks(sensors, -1);
     return instruments;

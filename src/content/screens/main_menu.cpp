@@ -9,6 +9,7 @@
 #include "content/screens/menu_dialogs.hpp"
 #include "engine/services/web_link.hpp"
 #include "shell/adverts/adquill_manager.hpp"
+#include "shell/effects/services.hpp"
 
 namespace rw::content {
 
@@ -65,9 +66,11 @@ public:
         showroom_.DriverLicense2 = addBadge("DriverLicense2", "badge.road", 0);
 
         addCarCaption(menu_, showroom_, ui::kBottomRight, {-kScreenMargin - 224, 50});
-        addButton(menu_, "CarSelect", Placement::at(ui::kBottomRight, {-kScreenMargin, 58}, {200, 60}),
-                  {.term = "menu.garage", .icon = "garage", .tone = Tone::Primary, .key = Key::G})
-            .onClick.subscribe(showroom_, &DemoManager::CarSelect);
+        ui::Button& garage =
+            addButton(menu_, "CarSelect", Placement::at(ui::kBottomRight, {-kScreenMargin, 58}, {200, 60}),
+                      {.term = "menu.garage", .icon = "garage", .tone = Tone::Primary, .key = Key::G});
+        garage.onClick.subscribe(showroom_, &DemoManager::CarSelect);
+        garage.onClick.subscribe(garage, [&garage] { SoundManager::Instance(garage.scene()).PlayColorWheelShow(); });
     }
 
 private:

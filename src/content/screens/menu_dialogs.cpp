@@ -2,6 +2,7 @@
 
 #include "common/build_settings.hpp"
 #include "common/languages.hpp"
+#include "common/pref_keys.hpp"
 #include "content/screens/front_end_kit.hpp"
 #include "engine/services/localisation.hpp"
 #include "engine/services/web_link.hpp"
@@ -129,8 +130,10 @@ Object& addOptionsDialog(Object& canvas, AudioSource& click) {
     options.m_audio = addRow("DisableAudioButton", "options.sound", true);
     options.m_FPS = addRow("FPSButton", "options.fps", true);
     options.m_Nitro = addRow("NitroButton", "options.nitro", false);
-    options.m_Damage = addRow("DamageButton", "options.damage", true);
-    options.m_Navi = addRow("NaviButton", "options.navigator", true);
+    // MainSetting leaves these two alone while the stored mode is the function test, as it is after quitting there.
+    const Preferences& prefs = options.prefs();
+    options.m_Damage = addRow("DamageButton", "options.damage", prefs.getInt(pref::DamageActive) == 1);
+    options.m_Navi = addRow("NaviButton", "options.navigator", prefs.getInt(pref::NaviActive) == 1);
     bindOptionToggles(options);
     addCloseButton(dialog, click, "closeOptions", "common.close");
     return *dialog.root;

@@ -25,6 +25,7 @@ PalettePanel addPalettePanel(Object& parent, std::string name, Vec2 anchor, Vec2
         Object& swatch = addImage(swatches, std::to_string(no), cell, disc, kClear).object();
         panel.swatches.push_back(swatch.add<ui::Button>());
         panel.swatches.back()->pressedColor = kWhite;
+        swatch.add<EventTriggerListener>();
         panel.palette.colorButtons.push_back(
             addImage(swatch, "Paint", Placement::fill(4), disc, kPalette[std::size_t(no)]));
         addImage(swatch, "Rim", Placement::fill(4), ui::Sprite::rounded(kPill, 1.5f), kWhite.withAlpha(0.35f));

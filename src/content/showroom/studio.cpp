@@ -164,7 +164,7 @@ void addChosenCar(Object& turntable) {
 void addTrophy(Object& plinth) {
     constexpr float kHeight = 0.7f; // m
     MeshBuilder base;
-    base.color(Color::hex(0x20252e)).bevelledBox({0, kHeight / 2, 0}, {0.42f, kHeight, 0.42f}, 0.02f);
+    base.color(Color::hex(0x8793a6)).bevelledBox({0, kHeight / 2, 0}, {0.42f, kHeight, 0.42f}, 0.02f);
     plinth.add<MeshRenderer>(base.share(), makeMaterial({.name = "Plinth", .smoothness = 0.7f}));
 
     // Modelled along z, the axis about which a trophy is turned.

@@ -179,6 +179,10 @@ void Window::openInBrowser(const std::string& url) {
         logWarning("{} cannot be opened: {}", url, SDL_GetError());
 }
 
+bool isKeyboardKey(const std::string& name) {
+    return SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN;
+}
+
 std::filesystem::path userDataFolder(const std::string& program) {
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", program.c_str()), SDL_free);
     if (!folder)

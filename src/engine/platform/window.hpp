@@ -34,6 +34,9 @@ private:
     std::unique_ptr<State> state_;
 };
 
+/// Whether a keyboard has a key of this name ("F1", "Home"), be it one that the game listens to or not.
+bool isKeyboardKey(const std::string& name);
+
 /// The folder in which this user's data of a program belongs; empty if there is none.
 std::filesystem::path userDataFolder(const std::string& program);
 

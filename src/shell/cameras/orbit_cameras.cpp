@@ -57,7 +57,7 @@ void CameraMove::onFrame() {
     if (touches.size() > 1 && (moved(0) || moved(1))) {
         const float spread = length(touches[0].position - touches[1].position);
         const float step = length(touches[0].delta - touches[1].delta) * pinchSpeed / 10;
-        distance += spread > lastDist ? step : -step;
+        distance = std::clamp(distance + (spread > lastDist ? step : -step), nearest, furthest);
         lastDist = spread;
     }
     if (touches.size() == 2)

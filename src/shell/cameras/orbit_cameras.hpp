@@ -13,6 +13,7 @@ public:
     int cameraSpeed = 5;   ///< From 1 up, the camera follows without lag.
     float xSpeed = 175, ySpeed = 75;
     float pinchSpeed = 0;
+    float nearest = 0, furthest = kInfinity; ///< m; a pinch stops at these
     float yMinLimit = 10, yMaxLimit = 80;
     float x = 0, y = 0; ///< Yaw and pitch.
     bool canDrag = false;

@@ -1,4 +1,5 @@
 #include "content/scenes/practice/exhibits.hpp"
+#include "content/screens/front_end_kit.hpp"
 #include "content/ui/widgets.hpp"
 #include "engine/services/display.hpp"
 #include "engine/ui/immediate.hpp"
@@ -38,6 +39,8 @@ void exhibit::styleBrowser(const Stage& stage) {
     show.elemHeight = 52;
     show.testIcon = ui::Sprite::icon("star");
     browser.add<SkinCloser>();
+    // Its window is translucent, and the exhibit's own controls would show through.
+    addBackdrop(addCanvas(browser, "Canvas", Depth::Dialog), "Backdrop");
     browser.hide();
 
     addButton(stage.hud, "showSkin", Placement::at(ui::kTopRight, {-kMargin, -136}, {280, kButtonHeight}),
