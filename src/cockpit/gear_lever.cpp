@@ -6,6 +6,12 @@
 #include "vehicle/car/car_controle_script_android.hpp"
 
 namespace rw {
+namespace {
+
+constexpr std::string_view kEndReminder = "endReminder";
+constexpr float kReminderTime = 4; ///< s
+
+} // namespace
 
 void GearLever::onStart() {
     const bool manual = isManual(cockpit().SaveData2);
@@ -35,6 +41,7 @@ void GearLever::apply() {
 void GearLever::setLocked(bool locked) {
     cockpit().slider->interactable = !locked;
     GearMessage->setActive(locked);
+    BTN->setActive(locked);
 }
 
 void GearLever::followStick() {
@@ -62,7 +69,7 @@ void GearLever::ValueChangeCheck() {
         car().accelenter();
     if (!isManual(cockpit.SaveData2) && lacksBrake()) {
         cockpit.setLever(Lever::N);
-        cockpit.showMessage(Message::HoldTheBrake);
+        remind(Message::HoldTheBrake);
     }
 }
 
@@ -81,12 +88,29 @@ bool GearLever::lacksBrake() const {
 
 void GearLever::explainShifting() {
     if (!car().breakon)
-        cockpit().showMessage(isManual(cockpit().SaveData2) ? Message::ClutchToShift : Message::SelectDrive);
+        remind(isManual(cockpit().SaveData2) ? Message::ClutchToShift : Message::SelectDrive);
 }
 
 void GearLever::explainLock() {
     if (lacksBrake())
-        cockpit().showMessage(Message::HoldTheBrake);
+        remind(Message::HoldTheBrake);
+}
+
+void GearLever::remind(Message message) {
+    const ui::Text& line = *cockpit().helptext;
+    if (!reminder_ || line.text() != reminder_->text)
+        reminder_ = Reminder{.instruction = line.text(), .step = cockpit().audiovar};
+    cockpit().showMessage(message);
+    reminder_->text = line.text();
+    cancelCalls(kEndReminder);
+    after(kReminderTime, kEndReminder, &GearLever::endReminder);
+}
+
+void GearLever::endReminder() {
+    const Reminder reminder = *std::exchange(reminder_, {});
+    ui::Text& line = *cockpit().helptext;
+    if (line.text() == reminder.text && cockpit().audiovar == reminder.step)
+        line.setText(reminder.instruction);
 }
 
 } // namespace rw

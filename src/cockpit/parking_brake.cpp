@@ -31,7 +31,8 @@ void ParkingBrake::release() {
 }
 
 void ParkingBrake::apply() {
-    // A stab at the accelerator lets go of every pedal, so that the parking brake alone holds the car.
+    const bool braking = car().breakon;
+    // A stab at the accelerator lets go of every pedal, so that nothing pulls against the parking brake.
     car().accelenter();
     car().MotorInputTouch = 0;
     if (cockpit().keyswnum)
@@ -41,6 +42,9 @@ void ParkingBrake::apply() {
     cockpit().sidegearswnum = false;
     car().brakePower = kParkingBrakeTorque;
     car().accelexit();
+    // A foot that is on the brake stays there: P and the key both ask for it next.
+    if (braking)
+        car().brakeenter();
 }
 
 } // namespace rw

@@ -102,7 +102,6 @@ TEST(CarFaults, DrivingAtTrafficAndHittingItCountOnlyInTheRoadTest) {
 TEST(CourseMarker, FollowsTheCarAcrossTheMapAndBlinks) {
     Ref<ui::Image> marker;
     CarGame game({.start = {{100, 0, 300}, euler(0, 90, 0)}, .extend = [&](const content::Rig& rig) {
-                      rig.cockpit->checkScene = true;
                       marker = content::addImage(*rig.screen.mapMount, "Marker", content::sized({8, 8}), {});
                       rig.car->parts.courseMarker->MiniMapPointImg = marker;
                   }});

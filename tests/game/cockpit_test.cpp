@@ -109,6 +109,8 @@ TEST(Cockpit, ParkAndReverseNeedTheBrake) {
     EXPECT_EQ(game.cockpit().lever(), Lever::N);
     EXPECT_TRUE(game.shows("hold the brake"));
     EXPECT_EQ(game.car().MotorInputTouch, 0);
+    game.run(4.1f);
+    EXPECT_TRUE(game.shows("Signal left")) << "the instruction is back";
 
     game.perform(game.robot->select(Lever::R));
     EXPECT_TRUE(game.control("slider"));
@@ -116,6 +118,24 @@ TEST(Cockpit, ParkAndReverseNeedTheBrake) {
     game.run(0.1f);
     EXPECT_EQ(game.cockpit().lever(), Lever::R);
     EXPECT_FALSE(game.control("slider")) << "locked";
+    game.tap("GearMsg");
+    EXPECT_TRUE(game.shows("move the gear lever"));
+}
+
+TEST(Cockpit, AHeldBrakeOutlastsTheParkingBrakeAndTheKey) {
+    for (const CarSlot slot : {kDefaultCar, CarSlot::Packhorse}) {
+        CarGame game(slot);
+        game.getReady();
+        game.perform(game.robot->stop());
+        game.tap("sidegearsw");
+        game.press(Key::P);
+        EXPECT_EQ(game.cockpit().lever(), Lever::P);
+
+        game.tap("sidegearsw");
+        game.tap("keysw");
+        game.tap("keysw");
+        EXPECT_TRUE(game.cockpit().keyswnum);
+    }
 }
 
 TEST(Cockpit, EveryKindOfModelShowsItsLamps) {

@@ -89,6 +89,12 @@ TEST(Views, TheRoadsideViewCutsRoundTheCarAndTheTopViewLooksDown) {
     game.view(CameraView::Top);
     EXPECT_LT(angleBetween(game.camera().forward(), -kUp), 0.1f);
     EXPECT_LT(angleBetween(game.camera().up(), game.car().object().forward()), 2);
+
+    const Camera& top = *Camera::main(game.scene());
+    EXPECT_LT(top.nearClip, 1);
+    game.scene().addObject("Roof", {0, 205, 0}).add<BoxCollider>(Vec3(900, 1, 900));
+    game.run(0.1f);
+    EXPECT_THAT(game.camera().position().y - top.nearClip, testing::AllOf(testing::Gt(202), testing::Lt(204.5f)));
 }
 
 TEST(Views, TheDriverLooksAsideAsFarAsEightyDegreesAndSnapsBack) {

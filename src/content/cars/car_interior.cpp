@@ -10,6 +10,7 @@ constexpr float kWheelRadius = 0.165f; // m, of the steering wheel
 constexpr float kNearest = 0.23f;      // m ahead of the eye; nothing nearer is drawn
 constexpr Finish kDash = matt(Color::hex(0x44464c));
 constexpr Finish kLeather = matt(Color::hex(0x2e2e33));
+constexpr Finish kWheelLeather = matt(Color::hex(0x585a62)); // It must stand out against the binnacle.
 
 Look inCabin(const Finish& finish) {
     return {finish, CarPart::Cabin};
@@ -97,7 +98,7 @@ void addDashboard(CarDraft& draft) {
 /// In its own frame, facing the driver along -z.
 void addSteeringWheel(CarDraft& draft) {
     Faces wheel;
-    const Look leather{kLeather, CarPart::SteeringWheel},
+    const Look leather{kWheelLeather, CarPart::SteeringWheel},
         bright{matt(draft.shape.interior.trim), CarPart::SteeringWheel};
     Outline section = oval({0, kWheelRadius}, Vec2(0.016f), 6);
     std::ranges::reverse(section);
@@ -186,7 +187,7 @@ void addRearMirror(CarDraft& draft) {
     Vec3 mount = draft.canopy.top(stage, 0) - kUp * 0.004f;
     mount.x = std::min(0.0f, eye.x + (mount.z - eye.z) * 0.55f);
     const float scale = std::clamp((mount.z - eye.z) / 0.7f, 0.4f, 1.3f);
-    const Vec3 centre = mount - Vec3(0, 0.045f, 0.03f) * scale, angles{0, headingOf(centre - eye) / 2, 0};
+    const Vec3 centre = mount - Vec3(0, 0.06f, 0.03f) * scale, angles{0, headingOf(centre - eye) / 2, 0};
     addTube(draft.whole, {mount, centre + kForward * 0.012f * scale}, 0.007f * scale, 5, inCockpit(kLeather));
     addPad(draft.whole, {centre, Vec3(0.2f, 0.062f, 0.02f) * scale, 0.009f * scale, angles}, inCockpit(kLeather));
     addPicture(draft.whole, {centre - euler(angles) * kForward * (0.011f * scale), euler(angles)},
@@ -214,6 +215,8 @@ Seating::Seating(const CarShape& shape) {
     const float lowest = eye.y - std::max(0.18f, 0.35f * (dashboard - eye.z)); // Keeps the dials in view.
     dashboardTop = std::clamp(body.deckHeight(0, dashboard) + 0.01f, lowest, eye.y - 0.17f);
     dashboard = std::min(dashboard, behindWindscreen(shape, {0.5f, dashboardTop + 0.045f}) + 0.11f);
+    // In a flat-fronted cab the dials are so near that they would lie under the speed on the screen.
+    dashboardTop = std::max(dashboardTop, eye.y - 0.48f * (dashboard - eye.z - 0.18f));
     hip = {std::min(eye.x, -0.33f), std::max(floor + 0.16f, eye.y - 0.62f), eye.z - 0.1f};
     const float lastSeat = hip.z - 0.5f - 0.85f * float(shape.interior.rows - 1);
     bulkhead = floor > 2 * shape.wheels.radius ? lastSeat - 0.3f * float(shape.interior.rows - 1)

@@ -44,7 +44,9 @@ void wireGears(const Rig& rig) {
     cockpit.slider = gears.lever;
     gears.lever->onChange.subscribe(cockpit, &GearSwich::updategear);
     gears.lever->onUp.subscribe(cockpit, &GearSwich::ValueChangeCheck2);
-    gears.clutchLock->getOrAdd<ui::Control>().onDown.subscribe(cockpit, &GearSwich::GearMsg);
+    Object& leverCover = addBox(gears.lever->object(), "GearMsg");
+    for (Object* cover : {&leverCover, gears.clutchLock.get()})
+        cover->getOrAdd<ui::Control>().onDown.subscribe(cockpit, &GearSwich::GearMsg);
     gears.manual->setLocalRotation({});
 
     auto& lever = rig.add(&CockpitParts::lever);
@@ -52,6 +54,7 @@ void wireGears(const Rig& rig) {
     lever.selectedColor = theme::kGood;
     lever.idleColor = theme::kMutedText;
     lever.GearMessage = gears.lockHint;
+    lever.BTN = leverCover;
     lever.AutoGearObj = gears.automatic;
     lever.StickGearObj = gears.manual;
     lever.CluchiObj = rig.screen.pedals.clutch.button->object();

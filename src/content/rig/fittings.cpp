@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "content/geometry/mesh_builder.hpp"
 #include "content/parts/part_motion.hpp"
 #include "content/screens/driving_screen.hpp"
 #include "content/sounds/sounds.hpp"
+#include "engine/core/assets.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particles.hpp"
 
@@ -81,6 +83,19 @@ Object& addSignalGlow(Object& parent, std::initializer_list<Vec3> places) {
     return glow;
 }
 
+Object& addDialNeedle(Object& speedDisplay, float side) {
+    constexpr float kDialOffset = 0.0914f; // m from the figures to the middle of either dial
+    const MeshPtr mesh = cached<Mesh>("rig/needle", [] {
+        MeshBuilder b;
+        b.color(Color::hex(0xff5a3c)).cone({0, -0.008f, 0}, {0, 0.041f, 0}, 0.0024f, 0.0009f, 4);
+        b.color(Color::hex(0x2c4058)).cylinder({0, 0, -0.003f}, {}, 0.007f, 12);
+        return b.build();
+    });
+    Object& needle = speedDisplay.addChild("DialNeedle", {side * kDialOffset, 0, 0});
+    needle.add<MeshRenderer>(mesh, makeMaterial({.shading = Shading::Unlit})).castsShadow = false;
+    return needle;
+}
+
 Object& addReversingView(Object& parent, const CarDimensions& car, Object& screen) {
     constexpr Vec2 kSize{208, 117};
     const Vec3 aboveThePlate{0, car.groundHeight + 0.9f, car.body.min.z - 0.02f};
@@ -90,7 +105,7 @@ Object& addReversingView(Object& parent, const CarDimensions& car, Object& scree
     camera.nearClip = 0.1f;
     camera.farClip = 120;
 
-    const Placement place = Placement::at(ui::kBottomRight, {-212, 96}, kSize);
+    const Placement place = Placement::at(ui::kBottomRight, {-216, 106}, kSize);
     Object& view = *addMirror(screen, place, camera.target).object().parent();
     view.setName("MustangBackCamera");
     // Guide lines along the path of the tyres.

@@ -1,4 +1,4 @@
-// What the rig adds to a car's body: flames, light, the reversing camera and the air brake.
+// What the rig adds to a car's body: flames, light, needles, the reversing camera and the air brake.
 #pragma once
 
 #include "content/cars/car_model.hpp"
@@ -16,6 +16,9 @@ Object& addFlames(Object& parent, const CarDimensions& car, Flame kind);
 std::vector<Ref<Light>> addHeadlightBeams(Object& parent, const CarDimensions& car);
 /// The halo of a lit signal lamp at each place. It starts hidden.
 Object& addSignalGlow(Object& parent, std::initializer_list<Vec3> places);
+
+/// A needle on the dashboard's left (-1) or right (1) dial. It points up, and turns about its z axis.
+Object& addDialNeedle(Object& speedDisplay, float side);
 
 /// The picture of a camera on the tail, as a panel on the screen. The camera only draws while the panel is shown; it
 /// starts hidden.

@@ -117,7 +117,10 @@ void fitCabin(const Fitting& fit) {
     auto& speed = model.speedDisplay->add<Text3D>();
     speed.text = std::to_string(rig.cockpit->SpeedCom);
     speed.height = 0.045f;
-    rig.cockpit->parts.speedDisplay->dashboard = speed;
+    SpeedDisplay& display = *rig.cockpit->parts.speedDisplay;
+    display.dashboard = speed;
+    display.speedNeedle = addDialNeedle(*model.speedDisplay, -1);
+    display.powerNeedle = addDialNeedle(*model.speedDisplay, 1);
 }
 
 void fitRearViews(const Fitting& fit) {

@@ -11,7 +11,6 @@
 namespace rw {
 namespace {
 
-constexpr Vec3 kBusEye{-0.389f, 1.197f, 1.84f};
 constexpr float kTurnedNearClip = 0.1f, kUsualNearClip = 0.17f; // m
 constexpr float kGreatestTurn = 80, kPulledBackTurn = 79.99f;   // degrees
 constexpr float kOneFingerGain = 0.02f, kTwoFingerGain = 0.14f;
@@ -22,8 +21,6 @@ constexpr float kFullSwaySpeed = 2;           // speed units
 
 void CameraMoveTouch::onStart() {
     DownCamera = object().get<Camera>();
-    if (imt2->SaveData2 == CarSlot::Metroliner && target)
-        target->setLocalPosition(kBusEye);
     if (interiorRect)
         overlayOrigin_ = interiorRect->placement.position;
 }

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "common/layers.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "vehicle/cameras/camera_tuning.hpp"
 #include "vehicle/car/rig_identity.hpp"
@@ -17,6 +19,9 @@ constexpr float kFirstYaw = 140, kFirstPitch = 13;    // degrees: the car's fron
 constexpr float kLeastPitch = 3, kGreatestPitch = 70; // degrees
 constexpr float kOrbitClearance = 3;                  // m
 constexpr float kOrbitLengths = 0.9f;                 // of the car, beyond the clearance
+
+constexpr float kOpenSkyNearClip = 0.3f; // m
+constexpr float kCeilingDepth = 0.8f;    // m that beams and lamps hang below a roof
 
 } // namespace
 
@@ -78,6 +83,11 @@ void TopCamera::onEnable() {
 void TopCamera::onPhysicsStep() {
     const float heading = car->eulerAngles().y - (SceneCheckv == Mode::Parking ? 180 : 0);
     object().setPose({car->position() + kUp * heightS, euler(90, heading, 0)});
+
+    // Under a roof, the picture begins below it.
+    const auto roof = physics().raycast(car->position(), kUp, heightS, LayerMask{layer::Default});
+    const bool covered = roof && !roof->collider->isTrigger();
+    object().get<Camera>()->nearClip = covered ? heightS - roof->distance + kCeilingDepth : kOpenSkyNearClip;
 }
 
 void MirrorCamera::onFrame() {

@@ -53,7 +53,7 @@ private:
     float resting_ = 0; ///< s left
 };
 
-/// Looks straight down on the car.
+/// Looks straight down on the car, through any roof above it. It is on the Camera's object.
 class TopCamera final : public Script {
 public:
     Ref<Object> car;

@@ -1,12 +1,11 @@
 #include "vehicle/car/course_marker.hpp"
 
-#include "cockpit/gear_swich.hpp"
 #include "engine/ui/graphics.hpp"
 
 namespace rw {
 
 void CourseMarker::update() {
-    if (!cockpit().checkScene || !MiniMapPointImg)
+    if (!MiniMapPointImg)
         return;
     Object& marker = MiniMapPointImg->object();
     marker.setLocalPosition(Vec3(onMap(object().position()), 0));

@@ -7,9 +7,8 @@
 namespace rw {
 
 namespace ui {
-class Control;
 class Image;
-} // namespace ui
+}
 
 class Animator;
 

@@ -115,7 +115,7 @@ Play Motorist::stop() {
     shifting_.reset();
     lift(kStickFinger);
     hold(Key::C, false);
-    // The parking brake, for one, lets go of a pedal whose key is still down.
+    // The accelerator lets go of a brake whose key is still down.
     if (!car().breakon) {
         setFoot(Foot::Off);
         co_await nextFrame();
