@@ -5,6 +5,7 @@
 #include "common/scene_names.hpp"
 #include "content/scenes/city_scene.hpp"
 #include "content/scenes/function_test_scene.hpp"
+#include "content/scenes/new_city_scene.hpp"
 #include "content/scenes/parking_scene.hpp"
 #include "content/scenes/playground_scene.hpp"
 #include "content/scenes/practice_scene.hpp"
@@ -34,6 +35,8 @@ GameSettings gameSettings() {
         // Places to drive
         {std::string(scenes::City), buildCityScene, scenes::CityIndex},
         {std::string(scenes::FunctionTest), buildFunctionTest, scenes::FunctionTestIndex},
+        {std::string(scenes::NewCityDay), buildNewCityDay},
+        {std::string(scenes::NewCityNight), buildNewCityNight},
         {std::string(scenes::Parking), buildParking},
         {std::string(scenes::Playground), buildPlayground, scenes::PlaygroundIndex},
         {std::string(scenes::RaceTrack), buildRaceTrack, scenes::RaceTrackIndex},

@@ -46,10 +46,39 @@ TestCentre testCentreOf(const Data& plan, float ground) {
     return {{{start.x, ground, start.y}, start.z}, pathOf("wayOut"), pathOf("wayIn"), {laneOf(0), laneOf(1)}};
 }
 
-void buildTownscape(Object& root, const RoadNetwork& roads, const std::vector<Scenery::Covered>& paved) {
-    const Data plan = Data::load(kBlockPlan);
+} // namespace
+
+TownGround buildTownGround(Object& parent, const Data& plan, RoadNetwork& roads, const RoadNetwork& atZero,
+                           MapSpots& spots) {
+    const Vec3 level = kUp * plan.get("groundHeight", 0.0f);
+    Scenery streets(parent.addChild("Streets", level), kCityScenery);
+    limitSight(streets, {{surface::Stain, 30},
+                         {surface::Lettering, 80},
+                         {surface::Marking, 110},
+                         {surface::Paving, 170},
+                         {surface::Plain, 170}});
+    addRoads(streets, atZero);
+    addSignals(streets, roads, parent.addChild("Signals"));
+    layOutItems(streets, plan, "items", spots);
+    spots.move(level);
+    streets.finish();
+
+    Scenery land(parent.addChild("Land", level), kCityScenery);
+    limitSight(land, {{surface::Plain, 200}});
+    land.cover(streets.covered());
+    const Rect site = layOutLandscape(land, plan);
+    land.finish();
+    setDaylight(parent.scene().shared<Environment>());
+    return {site, streets.covered()};
+}
+
+void buildTownscape(Object& root, std::string_view blockPlan, const RoadNetwork& roads,
+                    const std::vector<Scenery::Covered>& paved, bool night) {
+    const Data plan = Data::load(blockPlan);
     const std::vector<District> districts = readDistricts(plan);
-    Scenery scenery(root, kCityScenery);
+    ScenerySettings settings = kCityScenery;
+    settings.night = night;
+    Scenery scenery(root, settings);
     scenery.cover(paved);
     limitSight(scenery, {{surface::Glow, 30},
                          {surface::Gloss, 30},
@@ -59,7 +88,7 @@ void buildTownscape(Object& root, const RoadNetwork& roads, const std::vector<Sc
                          {surface::Asphalt, 70},
                          {surface::ShopFront, 190},
                          {surface::Grass, 90}});
-    MapSpots spots(kBlockPlan);
+    MapSpots spots(blockPlan);
     layOutItems(scenery, plan, "items", spots);
     parkCars(scenery, spots.all("takenBay"));
     buildBlocks(scenery, roads, districts);
@@ -67,7 +96,11 @@ void buildTownscape(Object& root, const RoadNetwork& roads, const std::vector<Sc
     scenery.finish();
 }
 
-} // namespace
+void limitSightToFog(const Rig& rig) {
+    const float sight = rig.root->scene().shared<Environment>().fogEnd;
+    for (const Ref<Camera>& camera : rig.root->getAllInTree<Camera>(Search::All))
+        camera->farClip = std::min(camera->farClip, camera->target ? kMirrorSight : sight);
+}
 
 RigSettings City::rigSettings() const {
     RigSettings rig{.start = testCentre.start.pose()};
@@ -75,12 +108,7 @@ RigSettings City::rigSettings() const {
         rig.startPoints.CarFirstPosition.push_back(spot.pose());
     rig.startPoints.PositionPark = spots.pose("parkingExit");
     rig.startPoints.Position_Bus = testCentre.start.moved(-kForward * 2.0f - kRight * 0.3f).pose();
-    // Nothing beyond the fog need be drawn.
-    rig.extend = [](const Rig& built) {
-        const float sight = built.root->scene().shared<Environment>().fogEnd;
-        for (const Ref<Camera>& camera : built.root->getAllInTree<Camera>(Search::All))
-            camera->farClip = std::min(camera->farClip, camera->target ? kMirrorSight : sight);
-    };
+    rig.extend = limitSightToFog;
     return rig;
 }
 
@@ -93,28 +121,12 @@ City buildCity(Scene& scene) {
               .groundHeight = ground,
               .testCentre = testCentreOf(plan, ground)};
 
-    Scenery streets(city.fixed->addChild("Streets", kUp * ground), kCityScenery);
-    limitSight(streets, {{surface::Stain, 30},
-                         {surface::Lettering, 80},
-                         {surface::Marking, 110},
-                         {surface::Paving, 170},
-                         {surface::Plain, 170}});
-    addRoads(streets, *atZero);
-    addSignals(streets, *roads, city.fixed->addChild("Signals"));
-    layOutItems(streets, plan, "items", city.spots);
-    city.spots.move(kUp * ground);
-    streets.finish();
-
-    Scenery land(scene.addObject("Land", kUp * ground), kCityScenery);
-    limitSight(land, {{surface::Plain, 200}});
-    land.cover(streets.covered());
-    city.site = layOutLandscape(land, plan);
-    land.finish();
-    setDaylight(scene.shared<Environment>());
+    const TownGround built = buildTownGround(*city.fixed, plan, *roads, *atZero, city.spots);
+    city.site = built.site;
 
     city.districts = readDistricts(Data::load(kBlockPlan));
-    scene.defineTemplate(std::string(CityOnOff_Chk::kResource), [=, paved = streets.covered()](Object& root) {
-        buildTownscape(root.addChild("Townscape", kUp * ground), *atZero, paved);
+    scene.defineTemplate(std::string(CityOnOff_Chk::kResource), [=, paved = built.paved](Object& root) {
+        buildTownscape(root.addChild("Townscape", kUp * ground), kBlockPlan, *atZero, paved);
     });
     scene.addObject("CityOnOff_Chk").add<CityOnOff_Chk>();
     return city;

@@ -42,4 +42,19 @@ struct City {
 /// the script that creates it.
 City buildCity(Scene& scene);
 
+// The steps that any town is built in.
+
+struct TownGround {
+    Rect site;
+    std::vector<Scenery::Covered> paved;
+};
+/// "Streets", "Signals" and "Land", and the daylight. `atZero` is the same network at height 0.
+TownGround buildTownGround(Object& parent, const Data& plan, RoadNetwork& roads, const RoadNetwork& atZero,
+                           MapSpots& spots);
+/// Buildings, trees and furniture, along a network at height 0.
+void buildTownscape(Object& root, std::string_view blockPlan, const RoadNetwork& roads,
+                    const std::vector<Scenery::Covered>& paved, bool night = false);
+/// Nothing beyond the fog need be drawn.
+void limitSightToFog(const Rig& rig);
+
 } // namespace rw::content

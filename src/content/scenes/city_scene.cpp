@@ -2,6 +2,7 @@
 
 #include "content/city/city_chart.hpp"
 #include "content/navigator/navigator_rig.hpp"
+#include "content/regions/regions.hpp"
 #include "content/road_test/road_test.hpp"
 #include "content/road_test/test_route.hpp"
 #include "content/traffic/traffic.hpp"
@@ -13,10 +14,12 @@ SceneBuild buildCityScene(Scene& scene) {
     RigSettings rig = city.rigSettings();
     co_yield 0.6f;
 
-    addTraffic(*city.fixed, *city.roads, addPlayerFollower(scene));
+    CarDistanceLink& follower = addPlayerFollower(scene);
+    Object& traffic = addTraffic(*city.fixed, *city.roads, follower);
     addRoadTest(scene, city, rig);
     Chart chart = chartOf(city);
     chart.testRoute = scene.shared<TestRoute>().path();
+    addOpenWorld({city, traffic, follower.object(), rig, chart});
     addNavigator(scene, rig, std::move(chart));
     addPlayerRig(scene, rig);
 }

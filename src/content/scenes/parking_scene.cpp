@@ -2,7 +2,9 @@
 
 #include "content/maps/map_plan.hpp"
 #include "content/props/parked_cars.hpp"
+#include "content/regions/region_kit.hpp"
 #include "content/rig/player_rig.hpp"
+#include "world/regions/portals.hpp"
 
 namespace rw::content {
 
@@ -12,6 +14,7 @@ SceneBuild buildParking(Scene& scene) {
     co_yield 0.4f;
     parkCars(scenery, spots.all("takenBay"));
     scenery.finish();
+    addPortal<ParkingExit>(scene.addObject("Portals"), spots.all("exit").front(), hue::Blue);
     co_yield 0.8f;
     addPlayerRig(scene, {.start = spots.pose("start")});
 }

@@ -1,5 +1,6 @@
 #include "content/scenes/practice_scene.hpp"
 
+#include "content/props/gift.hpp"
 #include "content/rig/tyre_effects.hpp"
 #include "content/scenes/practice/exhibits.hpp"
 #include "content/ui/widgets.hpp"
@@ -72,6 +73,9 @@ Object& addExhibitList(Object& canvas, ExhibitPicker& picker) {
 SceneBuild buildPractice(Scene& scene) {
     const auto grounds = std::make_shared<const ProvingGround>(buildProvingGround(scene));
     sceneTyreEffects(scene);
+    // In the far corners, where no exhibit runs into them.
+    addGift(scene, "CarGift", {-118, 0, 248});
+    addGift(scene, "CarGift_All", {118, 0, 248});
     co_yield 0.8f;
 
     Object& canvas = addCanvas(scene, "PracticeMenu", Depth::Menu);

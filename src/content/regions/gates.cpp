@@ -1,0 +1,121 @@
+#include "content/ground/markings.hpp"
+#include "content/ground/paving.hpp"
+#include "content/props/signs.hpp"
+#include "content/regions/region_kit.hpp"
+#include "content/regions/regions.hpp"
+#include "content/ui/widgets.hpp"
+#include "world/regions/area_switches.hpp"
+#include "world/regions/region_gates.hpp"
+
+namespace rw::content {
+namespace {
+
+constexpr float kHalfLength = 32; // m of a gate's tunnel
+/// Long enough for the camera to have passed the dark by the time the car has left it.
+constexpr Vec3 kVolume{2 * kBoreHalfWidth, kBoreHeight, 18};
+constexpr float kChartMargin = 60; // m
+
+template <class Gate>
+RegionGate& addGate(Object& volume) {
+    return volume.add<Gate>();
+}
+
+struct Region {
+    std::string_view plan;
+    RegionGate& (*addGate)(Object&);
+    void (*build)(Object& root, const Data& plan);
+};
+
+constexpr Region kRegions[] = {
+    {"maps/mountain.json", addGate<CrossOnOff2>, buildMountain},
+    {"maps/highway.json", addGate<CrossOnOff_CityWay>, buildHighway},
+    {"maps/grounds_region.json", addGate<GinungMapOnOff>, buildGroundsRegion},
+};
+
+/// It belongs to both sides, and carries the car while neither exists.
+void addTunnel(Scenery& scenery, const Spot& middle, const std::string& term) {
+    const Spot cityMouth = middle.moved(-kForward * kHalfLength), farMouth = middle.moved(kForward * kHalfLength, 180);
+    const Path axis = Path::line(cityMouth.position, farMouth.position);
+    addBore(scenery, axis);
+    paveRoad(scenery, axis, 2 * kBoreHalfWidth);
+    paintLine(scenery, axis, {hue::Yellow, 0.25f});
+    scenery.addObstacle(middle.moved(-kUp * 1.0f), {2 * kBoreHalfWidth, 1, 2 * kHalfLength});
+    for (const auto& [mouth, leadsTo] : {std::pair(cityMouth, term), std::pair(farMouth, std::string("region.city"))})
+        addSign(scenery, mouth.moved(-kForward * 0.7f),
+                {SignPlan::Form::Plate, {scenery.translate(leadsTo)}, {13, 2.2f}, 9, Color::hex(0x17706e)});
+}
+
+/// Neither side can be seen from the other.
+void addDarkness(Object& gate) {
+    constexpr int kVeils = 4;
+    MeshBuilder veils;
+    for (int i = -kVeils; i <= kVeils; ++i)
+        veils.color(kBlack.withAlpha(i == 0 ? 1 : 0.3f)).panel({0, 4, 1.5f * float(i)}, {2 * kBoreHalfWidth + 1, 8});
+    gate.add<MeshRenderer>(veils.share(),
+                           makeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha, .twoSided = true}))
+        .castsShadow = false;
+}
+
+void addPrompt(Object& canvas, RegionGate& gate, const std::string& term) {
+    Object& back = addScrim(canvas, "menuback");
+    Object& window = addPanel(back, "Window", sized({520, 230}), theme::kDialog);
+    addHeading(window, "Title", Placement::at(ui::kTop, {0, -22}, {460, 48}), "region.title");
+    addLabel(window, "WaitText", Placement::at(ui::kCentre, {0, 14}, {460, 56}), "region.wait");
+    const auto addWayOn = [&](std::string_view name, const std::string& leadsTo, void (RegionGate::*handler)()) {
+        ui::Button& button = addButton(window, std::string(name), Placement::at(ui::kBottom, {0, 24}, {360, 62}),
+                                       {leadsTo, "next", Tone::Primary, Key::Return});
+        button.onClick.subscribe(gate, handler);
+        return &button.object();
+    };
+    gate.outButton = addWayOn(gate.kind().outButton, term, &RegionGate::enterRegion);
+    gate.backButton = addWayOn(gate.kind().backButton, "region.city", &RegionGate::CityOn);
+    gate.prompt = back;
+    back.hide();
+}
+
+void chartRegion(Chart& chart, const Data& plan, float ground) {
+    const Data entry = plan["chart"];
+    const Rect area = PlanItem::rectOf(entry["rect"]);
+    chart.patches.push_back(
+        {Path::around(area).outline(), *PlanItem(plan, entry, {}, 0).color(), plan["gate"]["term"].as<std::string>()});
+    chart.area = boundsOf({chart.area.min(), chart.area.max(), area.min() - kChartMargin, area.max() + kChartMargin});
+    for (const Data& road : entry["roads"].items())
+        chart.roads.push_back({PlanItem(plan, road, kUp * ground, 0).path(), road.get("width", 10.0f)});
+    for (const Data& place : entry["destinations"].items())
+        chart.destinations.push_back({place["term"].as<std::string>(), place["icon"].as<std::string>(),
+                                      PlanItem(plan, place, kUp * ground, 0).spot()});
+}
+
+} // namespace
+
+void addRegionGates(const OpenWorld& world) {
+    Scene& scene = world.cityCars.scene();
+    const float ground = world.city.groundHeight;
+    Object& gates = scene.addObject("RegionGates", kUp * ground);
+    Object& canvas = addCanvas(scene, "RegionPrompts", theme::Depth::Message);
+    Scenery tunnels(gates, {});
+    for (const Region& region : kRegions) {
+        const Data plan = Data::load(region.plan);
+        const Spot middle = PlanItem(plan, plan["gate"], {}, 0).spot();
+        const auto term = plan["gate"]["term"].as<std::string>();
+        addTunnel(tunnels, middle, term);
+        chartRegion(world.chart, plan, ground);
+
+        RegionGate& gate = region.addGate(addVolume(gates, "Gate", middle, kVolume));
+        gate.CityOff = world.city.fixed;
+        addDarkness(gate.object());
+        addPrompt(canvas, gate, term);
+        scene.defineTemplate(std::string(gate.kind().resource), [plan, ground, &region](Object& root) {
+            region.build(root.addChild("Region", kUp * ground), plan);
+        });
+        if (const Ref<CrossOnOff2> summer = gate.object().get<CrossOnOff2>()) {
+            // Both catch a car that has somehow missed the gate, one on either side.
+            addTrigger<CrossOnOff4>(gates, middle.moved(kForward * 14.0f), {kVolume.x, kVolume.y, 1}).imt2 = summer;
+            addTrigger<CrossOnOff3>(gates, middle.moved(-kForward * (kHalfLength + 6)), {kVolume.x, kVolume.y, 1})
+                .CityOff = world.city.fixed;
+        }
+    }
+    tunnels.finish();
+}
+
+} // namespace rw::content

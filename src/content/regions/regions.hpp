@@ -1,0 +1,32 @@
+// The open world round the city: the ring road, the three regions behind their gates, gifts and portals.
+#pragma once
+
+#include "content/city/city.hpp"
+#include "content/navigator/chart.hpp"
+
+namespace rw::content {
+
+/// What the open world's builders share.
+struct OpenWorld {
+    const City& city;
+    Object& cityCars;
+    Object& follower; ///< Goes wherever the player does.
+    RigSettings& rig;
+    Chart& chart;
+};
+
+/// All of the below. Gifts and portals are left out of the road test.
+void addOpenWorld(const OpenWorld& world);
+
+void addRingRoad(const OpenWorld& world);
+/// The horse, the pig, the puppy and the sunglasses.
+void addFarm(const OpenWorld& world);
+/// Also defines the regions' resources, and charts them.
+void addRegionGates(const OpenWorld& world);
+
+// The regions. Each fills a root at the height of the ground, and brings its own landscape.
+void buildMountain(Object& root, const Data& plan);
+void buildHighway(Object& root, const Data& plan);
+void buildGroundsRegion(Object& root, const Data& plan);
+
+} // namespace rw::content

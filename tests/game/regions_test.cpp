@@ -1,0 +1,192 @@
+#include <set>
+
+#include "content/regions/region_kit.hpp"
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "game/game_test.hpp"
+#include "shell/unlocks/gifts.hpp"
+#include "world/regions/fog_tunnel.hpp"
+#include "world/regions/portals.hpp"
+#include "world/regions/region_gates.hpp"
+
+namespace rw {
+namespace {
+
+constexpr float kGround = -2.5f;
+
+class OpenWorld : public testing::Test {
+protected:
+    void start(CarSlot slot = CarSlot::Lumo) {
+        game.enter(scenes::City, Mode::FreeDriving, slot);
+        game.run(0.3f);
+    }
+    void put(Vec3 ground, float yaw = 0) {
+        game.place("Car", ground + kUp * 0.7f, yaw);
+        game.run(0.1f);
+    }
+    /// Into the gate and out of it, that far beyond its middle.
+    void pass(const Object& gate, float beyond) {
+        put(gate.position(), gate.eulerAngles().y);
+        put(gate.toWorldPoint(kForward * beyond), gate.eulerAngles().y);
+    }
+    template <class Gate>
+    void leaveTown() {
+        auto& gate = game.the<Gate>();
+        pass(gate.object(), 20);
+        game.tap(gate.kind().outButton);
+    }
+    bool has(std::string_view name) { return bool(game.scene().find(name)); }
+    const Environment& air() { return game.scene().shared<Environment>(); }
+
+    PlayedGame game;
+};
+
+std::size_t countObjects(std::span<Object* const> objects) {
+    std::size_t count = objects.size();
+    for (const Object* object : objects)
+        count += countObjects(object->children());
+    return count;
+}
+
+TEST_F(OpenWorld, EachGateSwapsTheCityForItsRegionAndBackWithoutLeavingAnything) {
+    start();
+    std::set<std::string> gifts;
+    const auto noteGifts = [&] {
+        for (const Ref<Gift>& gift : game.scene().findComponents<Gift>())
+            gifts.insert(gift->className());
+    };
+    noteGifts();
+    const auto gates = game.scene().findComponents<RegionGate>();
+    ASSERT_EQ(gates.size(), 3u);
+    for (const Ref<RegionGate>& gate : gates) {
+        const RegionGate::Kind kind = gate->kind();
+        const std::string region = format("{}(Clone)", kind.resource);
+        SCOPED_TRACE(region);
+        pass(gate->object(), -20);
+        EXPECT_EQ(game.game().clock().timeScale, 1) << "backing out changes nothing";
+
+        pass(gate->object(), 20);
+        EXPECT_EQ(game.game().clock().timeScale, 0);
+        EXPECT_TRUE(game.game().audio().listenerPaused);
+        EXPECT_EQ(has("CityOnOff(Clone)"), kind.keepsCityCopy);
+        EXPECT_FALSE(has(region));
+        game.tap(kind.outButton);
+        EXPECT_EQ(game.game().clock().timeScale, 1);
+        EXPECT_TRUE(has(region));
+        EXPECT_FALSE(has("CityOff"));
+        put(gate->object().toWorldPoint(kForward * 45.0f));
+        game.run(0.5f);
+        EXPECT_GT(game.scene().find("Car")->position().y, kGround);
+        noteGifts();
+
+        pass(gate->object(), -20);
+        game.tap(kind.backButton);
+        EXPECT_FALSE(has(region));
+        EXPECT_TRUE(has("CityOff"));
+        EXPECT_EQ(game.scene().findAll("CityOnOff(Clone)").size(), 1u);
+
+        // Sounds and the like come and go, but a leak of one object a trip would show.
+        constexpr int kTrips = 8;
+        const std::size_t before = countObjects(game.scene().roots());
+        for (int trip = 0; trip < kTrips; ++trip) {
+            pass(gate->object(), 20);
+            game.tap(kind.outButton);
+            pass(gate->object(), -20);
+            game.tap(kind.backButton);
+        }
+        EXPECT_LT(countObjects(game.scene().roots()), before + kTrips);
+    }
+    for (const GiftKind& kind : giftKinds())
+        if (kind.grants != GiftKind::Grants::Hover && kind.className != "CarGift" && kind.className != "CarGift_All") {
+            EXPECT_TRUE(gifts.contains(std::string(kind.className))) << kind.className;
+        }
+}
+
+TEST_F(OpenWorld, ThePassIsOpenFromEndToEndAndItsFogComesAndGoes) {
+    start();
+    leaveTown<CrossOnOff2>();
+    auto& physics = game.scene().shared<PhysicsWorld>();
+    const content::Path road = content::pathOf(Data::load("maps/mountain.json"), "pass").offset(2.2f, kGround);
+    for (const content::PathPoint& point : road.every(3)) {
+        const auto below = physics.raycast(point.position + kUp * 3.0f, -kUp, 6);
+        ASSERT_TRUE(below);
+        EXPECT_NEAR(below->point.y, point.position.y, 0.15f) << point.position.x << ", " << point.position.z;
+        EXPECT_FALSE(physics.raycast(point.position + kUp * 0.7f, point.forward, 3));
+    }
+
+    const Environment clear = air();
+    auto& tunnel = game.the<Tunnel_mauntain>();
+    put(road.at(road.nearest(tunnel.object().position() + kUp * 10.0f)).position);
+    game.run(2);
+    EXPECT_NEAR(tunnel.density(), 0.02f, 0.003f);
+    EXPECT_LT(air().fogEnd, 120);
+    put(road.at(20).position);
+    EXPECT_NEAR(tunnel.density(), 0.06f, 0.003f) << "the fall starts from the top";
+    EXPECT_FALSE(game.runUntil([&] { return tunnel.density() < 0; }, 6.5f));
+    EXPECT_TRUE(air() == clear);
+}
+
+TEST_F(OpenWorld, NightFallsOnTheBayAndIsLeftBehindAtItsBorder) {
+    start();
+    leaveTown<CrossOnOff_CityWay>();
+    put({1719, kGround, -1054});
+    EXPECT_TRUE(has("Track01"));
+    EXPECT_EQ(air().fogEnd, 400);
+    game.the<DayNightController>().daySpeedMultiplier = 4;
+    game.run(2.2f);
+    EXPECT_TRUE(has("Track02"));
+    EXPECT_FALSE(has("Track01"));
+    EXPECT_EQ(air().sky, Environment::Sky::Night);
+
+    put({1693, kGround, -1047});
+    EXPECT_FALSE(has("Track02"));
+    EXPECT_EQ(air().sky, Environment::Sky::Day);
+    EXPECT_EQ(air().fogEnd, 170);
+}
+
+TEST_F(OpenWorld, TheRingRoadHasItsOwnCarsAndGifts) {
+    start();
+    EXPECT_FALSE(has("RingRoadCars"));
+    put({136, kGround, -1200});
+    game.run(3);
+    EXPECT_TRUE(has("RingRoadCars"));
+    put({575, kGround, -710});
+    EXPECT_FALSE(has("RingRoadCars"));
+
+    put(game.scene().find("CarGift_Aven")->position());
+    EXPECT_TRUE(pref::carUnlock(CarSlot::Talon)->owned(game.prefs()));
+    EXPECT_EQ(game.scene().name(), scenes::Menu);
+}
+
+TEST_F(OpenWorld, PortalsLeadToTheCarParkAndBack) {
+    start();
+    const auto arrivesIn = [&](std::string_view scene) {
+        const bool arrived = game.runUntil([&] { return game.scene().name() == scene; }, 20);
+        game.run(1);
+        return arrived && game.scene().name() == scene;
+    };
+    put(game.the<ParkingEnter>().object().position(), 180);
+    ASSERT_TRUE(arrivesIn(scenes::Parking));
+    put(game.the<ParkingExit>().object().position(), 180);
+    ASSERT_TRUE(arrivesIn(scenes::City));
+    EXPECT_EQ(storedMode(game.prefs()), Mode::FreeDriving);
+}
+
+TEST_F(OpenWorld, TheRoadTestHasNeitherGiftsNorPortals) {
+    game.enter(scenes::City, Mode::RoadTest);
+    EXPECT_FALSE(game.scene().findComponent<Gift>());
+    EXPECT_FALSE(game.scene().findComponent<Portal>());
+}
+
+TEST_F(OpenWorld, TheNewCityStartsAtTheChosenTimeOfDay) {
+    for (const bool night : {false, true}) {
+        game.enter(night ? scenes::NewCityNight : scenes::NewCityDay, Mode::NewCity);
+        game.run(1);
+        EXPECT_EQ(has("Track01"), !night);
+        EXPECT_EQ(has("Track02"), night);
+        EXPECT_EQ(air().sky == Environment::Sky::Night, night);
+    }
+}
+
+} // namespace
+} // namespace rw
