@@ -5,6 +5,7 @@
 #include "content/regions/regions.hpp"
 #include "content/road_test/road_test.hpp"
 #include "content/road_test/test_route.hpp"
+#include "content/sights/sights.hpp"
 #include "content/traffic/traffic.hpp"
 
 namespace rw::content {
@@ -20,6 +21,7 @@ SceneBuild buildCityScene(Scene& scene) {
     Chart chart = chartOf(city);
     chart.testRoute = scene.shared<TestRoute>().path();
     addOpenWorld({city, traffic, follower.object(), rig, chart});
+    addSights(scene, city.groundHeight, chart);
     addNavigator(scene, rig, std::move(chart));
     addPlayerRig(scene, rig);
 }

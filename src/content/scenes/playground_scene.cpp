@@ -5,6 +5,7 @@
 #include "content/rig/player_rig.hpp"
 #include "shell/unlocks/gifts.hpp"
 #include "world/regions/portals.hpp"
+#include "content/sights/sights.hpp"
 
 namespace rw::content {
 
@@ -14,6 +15,7 @@ SceneBuild buildPlayground(Scene& scene) {
     addPortal<PlayEnter2>(portals, spots.all("raceGate").front(), hue::Red);
     addPortal<ParkingExit>(portals, spots.all("cityGate").front(), hue::Blue);
     scene.addObject("TimedGift").add<InvokeGetGift>();
+    addPlaygroundToys(scene);
     co_yield 0.8f;
     addPlayerRig(scene, {.start = spots.pose("start")});
 }

@@ -1,0 +1,205 @@
+#include "game/game_test.hpp"
+#include "playtest/pilots/ready.hpp"
+#include "vehicle/damage/vehicle_damage.hpp"
+#include "world/car_wash/car_wash.hpp"
+#include "world/carriers/carriers.hpp"
+#include "world/props/props.hpp"
+#include "world/rocket/rocket.hpp"
+#include "world/trains/trains.hpp"
+
+namespace rw {
+namespace {
+
+constexpr float kGround = -2.5f;
+
+/// The player's car, ready to drive, at one of the places.
+class Tourist : public PlayedGame {
+public:
+    void arrive(std::string_view map, Vec3 position, float yaw) {
+        prefs().setInt(pref::DamageActive, 1);
+        enter(map, map == scenes::City ? Mode::FreeDriving : Mode::Playground);
+        ASSERT_EQ(fly(std::make_unique<playtest::ReadyPilot>(), 20), "done");
+        car = scene().find("Car");
+        stopAt(position, yaw);
+    }
+    void stopAt(Vec3 position, float yaw) {
+        key(Key::Z, true);
+        // The place is built under it once the camera has caught up.
+        do {
+            place("Car", position + kUp * 0.7f, yaw);
+            run(0.3f);
+        } while (distance(Camera::main(scene())->object().position(), position) > 15);
+        run(0.7f);
+    }
+    /// At no more than `speed` m/s, and then it brakes.
+    bool driveUntil(const std::function<bool()>& done, float speed, float timeout = 20) {
+        key(Key::Z, false);
+        const bool reached = runUntil(
+            [&] {
+                key(Key::A, car->get<Body>()->speed() < speed);
+                return done();
+            },
+            timeout);
+        key(Key::A, false);
+        key(Key::Z, true);
+        return reached;
+    }
+    Object& thing(std::string_view name) { return *find(name).at(0); }
+    bool rides(std::string_view carrier) { return car->isInside(thing(carrier)); }
+    Vec3 at() const { return car->position(); }
+
+    Ref<Object> car;
+};
+
+void flyTheCargoPlane(Tourist& t) {
+    ASSERT_TRUE(t.driveUntil([&] { return t.at().x > 594; }, 4));
+    ASSERT_TRUE(t.rides("CargoPlane"));
+    auto& plane = t.the<Tovarin::Airplane>();
+    t.tap("Door");
+    t.tap("Door");
+    EXPECT_FALSE(plane.DoorChk);
+    EXPECT_TRUE(t.runUntil([&] { return t.at().y > 40; }, 50));
+    ASSERT_TRUE(t.runUntil([&] { return !plane.planesc->moving(); }, 50));
+    EXPECT_TRUE(plane.DoorChk);
+    EXPECT_LT(distance(t.at(), plane.Plane->position()), 10);
+    t.stopAt({560, kGround, -1620}, 90);
+    EXPECT_FALSE(t.rides("CargoPlane"));
+}
+
+void takeTheFerry(Tourist& t) {
+    ASSERT_TRUE(t.runUntil([&] { return t.rides("Ferry") && t.at().z < -1672; }, 60));
+    ASSERT_TRUE(t.driveUntil([&] { return t.at().z < -1708; }, 10));
+    EXPECT_FALSE(t.rides("Ferry"));
+    EXPECT_GT(t.at().y, kGround);
+}
+
+void takeTheMonorail(Tourist& t) {
+    ASSERT_TRUE(t.runUntil([&] { return t.at().y > 8; }, 90));
+    ASSERT_TRUE(t.runUntil([&] { return t.the<Tovarin::WaypointsTraveler>().MoveSpeed == 0; }, 30));
+    EXPECT_NEAR(t.at().z, -1718, 2);
+    ASSERT_TRUE(t.driveUntil([&] { return t.at().x < 1034; }, 5));
+    EXPECT_FALSE(t.rides("Monorail"));
+}
+
+void jump(Tourist& t) {
+    EXPECT_TRUE(t.driveUntil([&] { return t.at().y > 6; }, 14));
+}
+
+void rideTheRocket(Tourist& t) {
+    t.tap("RoketButton");
+    t.run(1);
+    ASSERT_TRUE(t.driveUntil([&] { return t.thing("CameraSpaceA").active(); }, 2));
+    t.run(24);
+    EXPECT_EQ(t.scene().shared<Environment>().sky, Environment::Sky::Space);
+    EXPECT_GT(t.at().y, 600);
+    EXPECT_LT(distance(t.at(), t.thing("Deck").position()), 7);
+    EXPECT_FALSE(t.the<PhysicsSwitch>().object().get<Body>()->settings().kinematic);
+    t.tap("ShowUI");
+    t.tap("BackToEarth");
+    EXPECT_TRUE(t.runUntil([&] { return !t.car; }, 1));
+}
+
+void getWashed(Tourist& t) {
+    ASSERT_TRUE(t.driveUntil([&] { return t.at().z < -1534.5f; }, 2));
+    t.run(1.5f);
+    EXPECT_TRUE(t.thing("carwindow").active());
+    EXPECT_TRUE(t.the<WashSW>().CarWashSound->isPlaying());
+    EXPECT_LT(distance(t.the<carwashray>().pt->position(), t.at()), 2);
+    ASSERT_TRUE(t.driveUntil([&] { return t.at().z < -1552; }, 3));
+    t.run(1);
+    EXPECT_FALSE(t.thing("carwindow").active());
+    EXPECT_FALSE(t.thing("Waters").active());
+}
+
+void getRepaired(Tourist& t) {
+    auto& damage = t.the<VehicleDamage>();
+    t.stopAt({754, kGround, -1516}, 180);
+    t.car->get<Body>()->setVelocity(-kForward * 24.0f);
+    ASSERT_TRUE(t.driveUntil([&] { return damage.isDamaged(); }, 24, 4));
+    t.stopAt({768, kGround, -1522}, 180);
+    ASSERT_TRUE(t.driveUntil([&] { return t.at().z < -1535.3f; }, 2));
+    EXPECT_TRUE(t.runUntil([&] { return t.at().y > kGround + 1.8f; }, 8));
+    t.run(11);
+    EXPECT_FALSE(damage.isDamaged());
+    EXPECT_LT(t.at().y, kGround + 1);
+}
+
+void rescueTheWhale(Tourist& t) {
+    ASSERT_TRUE(t.driveUntil([&] { return t.thing("Whale").position().x <= -40; }, 4, 30));
+    EXPECT_TRUE(t.runUntil([&] { return t.find("Whale").empty(); }, 11));
+    EXPECT_TRUE(t.driveUntil([&] { return t.at().x > 0; }, 8));
+}
+
+void meetTheTrain(Tourist& t) {
+    auto& trains = t.the<TrainMove>();
+    ASSERT_TRUE(t.runUntil([&] { return trains.turn; }, 40));
+    t.run(3);
+    EXPECT_NEAR(deltaAngle(t.thing("Boom").localEulerAngles().z, 0), 0, 1);
+    EXPECT_NE(trains.TrainLightLeft->active(), trains.TrainLightRight->active());
+    ASSERT_TRUE(t.runUntil([&] { return !trains.turn; }, 10));
+    EXPECT_FALSE(trains.TrainLightLeft->active() || trains.TrainLightRight->active());
+    t.stopAt({828, kGround, -602.5f}, 0);
+    EXPECT_TRUE(t.runUntil([&] { return t.at().y > 3; }, 40));
+}
+
+void openTheGarage(Tourist& t) {
+    const auto door = [&] { return deltaAngle(0, t.thing("Garage").child("Door")->localEulerAngles().x); };
+    ASSERT_TRUE(t.driveUntil([&] { return t.the<AutoDoor>().DoorChk; }, 3));
+    t.run(5);
+    EXPECT_LT(door(), -80);
+    t.stopAt({900, kGround, -542}, 0);
+    t.run(4);
+    EXPECT_NEAR(door(), 0, 1);
+}
+
+void rideTheToyTrain(Tourist& t) {
+    ASSERT_TRUE(t.driveUntil([&] { return t.rides("Train"); }, 4));
+    ASSERT_TRUE(t.runUntil([&] { return !t.rides("Train"); }, 60));
+    t.run(1);
+    EXPECT_LT(distance(t.at(), t.thing("Platform").position()), 2);
+    EXPECT_LT(t.thing("Train").position().x, -280);
+}
+
+void bendATree(Tourist& t) {
+    const Object& tree = t.thing("Bendy");
+    ASSERT_TRUE(t.driveUntil([&] { return tree.up().y < 0.3f; }, 4));
+    t.stopAt({0, 0, -12}, 0);
+    t.run(2);
+    EXPECT_GT(tree.up().y, 0.999f);
+}
+
+struct Tour {
+    const char* name;
+    Vec3 start;
+    float yaw;
+    void (*take)(Tourist&);
+    std::string_view map = scenes::City;
+};
+
+const Tour kTours[] = {
+    {"CargoPlane", {562, kGround, -1620}, 90, flyTheCargoPlane},
+    {"Ferry", {935, kGround, -1605}, 180, takeTheFerry},
+    {"Monorail", {1050, kGround, -1572}, 90, takeTheMonorail},
+    {"Jump", {1153, kGround, -1550}, 180, jump},
+    {"Rocket", {825, kGround, -1752}, 180, rideTheRocket},
+    {"CarWash", {792, kGround, -1518}, 180, getWashed},
+    {"RepairLift", {768, kGround, -1515}, 180, getRepaired},
+    {"Whale", {-10, -8.9f, -770}, 270, rescueTheWhale},
+    {"LevelCrossing", {828, kGround, -620}, 0, meetTheTrain},
+    {"Garage", {901, kGround, -532}, 0, openTheGarage},
+    {"ToyTrain", {30, 0, -16}, 180, rideTheToyTrain, scenes::Playground},
+    {"BendyTree", {96, 0, -6}, 0, bendATree, scenes::Playground},
+};
+
+class Tours : public testing::TestWithParam<Tour> {};
+
+TEST_P(Tours, HaveTheirEffectOnTheRealCar) {
+    Tourist tourist;
+    ASSERT_NO_FATAL_FAILURE(tourist.arrive(GetParam().map, GetParam().start, GetParam().yaw));
+    GetParam().take(tourist);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sights, Tours, testing::ValuesIn(kTours), [](const auto& tour) { return tour.param.name; });
+
+} // namespace
+} // namespace rw
