@@ -3,9 +3,9 @@
 #include "content/maps/map_plan.hpp"
 #include "content/regions/region_kit.hpp"
 #include "content/rig/player_rig.hpp"
+#include "content/sights/sights.hpp"
 #include "shell/unlocks/gifts.hpp"
 #include "world/regions/portals.hpp"
-#include "content/sights/sights.hpp"
 
 namespace rw::content {
 
