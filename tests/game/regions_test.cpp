@@ -41,11 +41,12 @@ protected:
     PlayedGame game;
 };
 
-std::size_t countObjects(std::span<Object* const> objects) {
-    std::size_t count = objects.size();
-    for (const Object* object : objects)
-        count += countObjects(object->children());
-    return count;
+/// Adds `weight` to the count of each object's name.
+void tally(std::span<Object* const> objects, int weight, std::map<std::string, int>& counts) {
+    for (const Object* object : objects) {
+        counts[object->name()] += weight;
+        tally(object->children(), weight, counts);
+    }
 }
 
 TEST_F(OpenWorld, EachGateSwapsTheCityForItsRegionAndBackWithoutLeavingAnything) {
@@ -87,14 +88,17 @@ TEST_F(OpenWorld, EachGateSwapsTheCityForItsRegionAndBackWithoutLeavingAnything)
 
         // Sounds and the like come and go, but a leak of one object a trip would show.
         constexpr int kTrips = 8;
-        const std::size_t before = countObjects(game.scene().roots());
+        std::map<std::string, int> growth;
+        tally(game.scene().roots(), -1, growth);
         for (int trip = 0; trip < kTrips; ++trip) {
             pass(gate->object(), 20);
             game.tap(kind.outButton);
             pass(gate->object(), -20);
             game.tap(kind.backButton);
         }
-        EXPECT_LT(countObjects(game.scene().roots()), before + kTrips);
+        tally(game.scene().roots(), 1, growth);
+        for (const auto& [name, more] : growth)
+            EXPECT_LT(more, kTrips) << name;
     }
     for (const GiftKind& kind : giftKinds())
         if (kind.grants != GiftKind::Grants::Hover && kind.className != "CarGift" && kind.className != "CarGift_All") {

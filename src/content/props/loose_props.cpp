@@ -82,7 +82,7 @@ Object& addLooseProp(Scenery& scenery, Loose kind, const Spot& spot, std::option
         return builder.build();
     });
 
-    Object& object = scenery.scene().addObject(row.name, spot.position, spot.pose().rotation);
+    Object& object = scenery.root().addChild(row.name, spot.position, spot.pose().rotation);
     object.setLayer(layer::Prop);
     object.add<MeshRenderer>(mesh, scenery.materials()[surface::Plain]).drawDistance = row.drawDistance;
     object.add<Body>(BodySettings{.mass = row.mass, .linearDrag = 0.15f, .angularDrag = 0.6f, .maxAngularVelocity = 20})
