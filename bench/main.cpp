@@ -29,7 +29,6 @@ void getReady(Driver& driver) {
     driver.fly(playtest::makePilot("ready"), 10);
 }
 
-<<<<<<< HEAD
 void crashAndRepair(Driver& driver) {
     driver.run(1);
     VehicleDamage& damage = driver.the<VehicleDamage>();
@@ -38,11 +37,11 @@ void crashAndRepair(Driver& driver) {
     driver.scene().addObject("Wall", car.toWorldPoint({0, 0, 12}), car.rotation()).add<BoxCollider>(Vec3(20, 8, 2));
     car.get<Body>()->setVelocity(car.forward() * 28.0f);
     damage.after(2, "Repair", &VehicleDamage::Repair);
-=======
+}
+
 void cruise(Driver& driver) {
     driver.setPilot(playtest::makePilot("cruise"));
     driver.run(20);
->>>>>>> 17ffe2c (Test, measure and describe the road test)
 }
 
 const Row kRows[] = {
