@@ -1,0 +1,90 @@
+// The end of an online race, and the ways out of it.
+#pragma once
+
+#include "multiplayer/online/session.hpp"
+
+namespace rw {
+
+/// Publishes the local player's finish when the rig's finish collider enters.
+class RaceFinishMP final : public NetworkScript {
+public:
+    Event<> onFinish;
+
+    void onTriggerEnter(Collider& other) override;
+
+private:
+    void publishPlace();
+};
+
+/// Lists the finishers, and ends the race for everybody when anybody leaves.
+class RaceManagerMP final : public NetworkScript {
+public:
+    Ref<Object> FinishPanel, RaceFinishCountdownUI, ReturnToLobbyButton;
+    std::vector<Ref<ui::Text>> FinishText; ///< "PlayersFinishText1" and so on, each on a row of its own.
+    Ref<Object> StartCam, ReturnPanel, PauseMenuUI;
+    Ref<ui::Text> returnReason;
+    Ref<Object> CheckpointManager, PlayersReadyManager;
+
+    /// Ends the race here, and loads the lobby after that many seconds.
+    void leaveForLobby(float delay);
+
+    void onCreate() override;
+
+private:
+    void showFinishers();
+
+    bool leaving_ = false;
+};
+
+/// The time that the others have left once somebody has finished.
+class RaceFinishCountdown final : public NetworkScript {
+public:
+    Ref<ui::Text> text;
+    Ref<RaceManagerMP> manager;
+
+    void onFrame() override;
+
+private:
+    float timeLeft = 30; ///< s
+};
+
+/// The two ways out that the race's own menu offers.
+class PauseMenuMP final : public NetworkScript {
+public:
+    Ref<RaceManagerMP> manager;
+
+    void ReturnToLobby() { manager->leaveForLobby(2); }
+    void Disconnect();
+
+    std::string className() const override { return "PauseMenu"; }
+};
+
+/// Opens that menu and mutes the sound. Time goes on, as it does for the other players.
+class TimeScriptMP final : public Script {
+public:
+    Ref<Object> PauseMenu;
+    bool Paused = false;
+
+    void ChangeState();
+    void Pause() { ChangeState(); }
+
+    void onCreate() override { clock().timeScale = 1; }
+    void onFrame() override;
+    void onDestroy() override;
+};
+
+/// Runs up and down 60 m, once a second.
+class PointAni final : public Script {
+public:
+    enum class Way { Still = 0, Rising = 1, Sinking = 2 };
+
+    Way Waynum = Way::Still;
+
+    void onStart() override { WayMin = object().position().y; }
+    void onFrame() override;
+
+private:
+    float WayMin = 0; ///< m
+};
+
+} // namespace rw
