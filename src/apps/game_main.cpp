@@ -10,12 +10,13 @@
 #include "engine/render/renderer.hpp"
 #include "engine/services/display.hpp"
 #include "engine/ui/interface.hpp"
+#include "multiplayer/online/session.hpp"
 
 namespace {
 
 using namespace rw;
 
-void play(GameSettings settings, const std::string& firstScene) {
+void play(GameSettings settings, const std::string& firstScene, const std::optional<net::Address>& server) {
     Window window("Roadworthy", settings.screenSize, Window::Kind::Desktop);
     Renderer renderer;
     if (settings.dataFolder.empty())
@@ -23,6 +24,8 @@ void play(GameSettings settings, const std::string& firstScene) {
     Game game(std::move(settings));
     game.linkOpener = Window::openInBrowser;
     content::applyStoredOptions(game);
+    if (server)
+        useServer(game, *server);
     game.loadScene(firstScene);
 
     FramePacer pacer;
@@ -52,10 +55,14 @@ int main(int argc, char** argv) {
     options.add_option("--data-dir", settings.dataFolder, "Folder for settings and progress");
     options.add_option("--seed", settings.seed, "Seed of the random numbers");
     options.add_option("--scene", scene, "Scene to start in")->check(CLI::IsMember(sceneNames));
+    std::string server;
+    options.add_option("--server", server, "Room server for online races (default: that of assets/settings.json)")
+        ->type_name("HOST:PORT")
+        ->check([](const std::string& text) { return net::Address::parse(text) ? "" : "is not HOST:PORT"; });
     CLI11_PARSE(options, argc, argv);
 
     try {
-        play(std::move(settings), scene);
+        play(std::move(settings), scene, net::Address::parse(server));
     } catch (const std::exception& error) {
         fmt::print(stderr, "Roadworthy cannot run: {}\n", error.what());
         return 1;

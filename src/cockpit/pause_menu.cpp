@@ -22,6 +22,9 @@ void PauseMenu::open() {
     if (cockpit().panelShown())
         return;
     cockpit().onPause.raise();
+    // Time cannot stop in an online race, which has a menu of its own.
+    if (rigIdentity(object()).online)
+        return;
     setActive(menu, true);
     setActive(carChoices, !isMotorbike(cockpit().SaveData2));
     showOptions();
@@ -45,6 +48,8 @@ void PauseMenu::resume() {
 }
 
 void PauseMenu::back() {
+    if (rigIdentity(object()).online)
+        return;
     if (CONTINUEButton->activeSelf())
         resume();
     else
@@ -82,6 +87,8 @@ void PauseMenu::replay() {
 }
 
 void PauseMenu::goHome() {
+    if (rigIdentity(object()).online)
+        return leaveRace();
     // From the function test's result panel, "home" is the test's own choice of stages.
     const bool toStages = cockpit().checkScene && !CONTINUEButton->activeSelf();
     close();

@@ -6,6 +6,7 @@
 #include "content/scenes/city_scene.hpp"
 #include "content/scenes/function_test_scene.hpp"
 #include "content/scenes/new_city_scene.hpp"
+#include "content/scenes/online_scenes.hpp"
 #include "content/scenes/parking_scene.hpp"
 #include "content/scenes/playground_scene.hpp"
 #include "content/scenes/practice_scene.hpp"
@@ -41,6 +42,11 @@ GameSettings gameSettings() {
         {std::string(scenes::Playground), buildPlayground, scenes::PlaygroundIndex},
         {std::string(scenes::RaceTrack), buildRaceTrack, scenes::RaceTrackIndex},
         {std::string(scenes::Practice), buildPractice},
+
+        // Online
+        {std::string(scenes::Connect), buildConnect},
+        {std::string(scenes::Lobby), buildLobby, scenes::LobbyIndex},
+        {std::string(scenes::OnlineCity), buildOnlineRace},
     };
     return settings;
 }

@@ -137,7 +137,7 @@ SceneBuild buildTrack(Scene& scene) {
     object.add<NetworkView>(1).answer(board, "Laps", NetworkView::From::Host,
                                       [&board](ValueReader& values) { board.laps.push_back(values.next<int>()); });
     scene.shared<SceneViews>().allowSpawning(
-        scene.defineTemplate("Car", [](Object& root) { root.add<TransformSync>(root.add<NetworkView>()); }));
+        scene.defineTemplate("Car", [](Object& root) { root.add<TransformSync>(*root.get<NetworkView>()); }));
     co_return;
 }
 

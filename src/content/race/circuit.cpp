@@ -159,10 +159,21 @@ void addHoardings(Scenery& scenery, const Circuit& circuit, float side, const st
     scenery.add(mesh, Role::Structure);
 }
 
-void paintGrid(Scenery& scenery, const Circuit& circuit) {
-    const PathPoint line = circuit.centre.at(0);
-    paintChequers(scenery, {line.position, line.heading()}, {2 * circuit.halfWidth, 3});
-    for (int place = 1; const Pose& pose : circuit.grid) {
+} // namespace
+
+std::vector<Pose> layOutGrid(const Path& centre, std::size_t places) {
+    constexpr float kPole = 9, kRowGap = 7.5f, kFile = 2.8f; // m
+    std::vector<Pose> grid;
+    for (std::size_t place = 0; place < places; ++place) {
+        const PathPoint point = centre.at(-kPole - kRowGap * float(place));
+        grid.push_back(Spot{point.beside(place % 2 ? kFile : -kFile), point.heading()}.pose());
+    }
+    return grid;
+}
+
+void paintGrid(Scenery& scenery, const PathPoint& line, float width, std::span<const Pose> grid) {
+    paintChequers(scenery, {line.position, line.heading()}, {width, 3});
+    for (int place = 1; const Pose& pose : grid) {
         const Spot box{pose.position, eulerAngles(pose.rotation).y};
         paintLine(scenery,
                   Path({box.toWorld({-1.5f, 0, 1}), box.toWorld({-1.5f, 0, 3}), box.toWorld({1.5f, 0, 3}),
@@ -171,8 +182,6 @@ void paintGrid(Scenery& scenery, const Circuit& circuit) {
         paintText(scenery, box.moved({0, 0, 4.6f}), std::to_string(place++), {1.4f, 2.2f});
     }
 }
-
-} // namespace
 
 Circuit::Circuit(const Data& plan)
     : centre(PlanItem(plan, plan["paths"]["lap"], {}, 0).path()), halfWidth(plan["circuit"]["width"].as<float>() / 2),
@@ -190,11 +199,7 @@ Circuit::Circuit(const Data& plan)
             {apex - half, apex + half, sign(turn), corners[i].get("gravel", 0.0f), corners[i].get("boards", false)});
     }
 
-    constexpr float kPole = 9, kRowGap = 7.5f, kFile = 2.8f; // m
-    for (std::size_t place = 0; place <= plan["opponents"]["cars"].size(); ++place) {
-        const PathPoint point = centre.at(-kPole - kRowGap * float(place));
-        grid.push_back(Spot{point.beside(place % 2 ? kFile : -kFile), point.heading()}.pose());
-    }
+    grid = layOutGrid(centre, plan["opponents"]["cars"].size() + 1);
 }
 
 float Circuit::gravelAt(float along, float side) const {
@@ -227,7 +232,7 @@ void buildCircuit(Scenery& scenery, const Circuit& circuit, const Data& plan) {
         addBarrier(scenery, circuit, side);
         addHoardings(scenery, circuit, side, plan["circuit"]["sponsors"].items());
     }
-    paintGrid(scenery, circuit);
+    paintGrid(scenery, circuit.centre.at(0), 2 * circuit.halfWidth, circuit.grid);
 }
 
 } // namespace rw::content

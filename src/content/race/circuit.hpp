@@ -46,6 +46,12 @@ struct StartLights {
     void show(int count) const;
 };
 
-StartLights addStartGantry(Scenery& scenery, const Circuit& circuit);
+/// Over the line, `span` metres wide, with the text of that term.
+StartLights addStartGantry(Scenery& scenery, const PathPoint& line, float span, std::string_view term);
+
+/// Two staggered files behind the start of a closed path, pole position first.
+std::vector<Pose> layOutGrid(const Path& centre, std::size_t places);
+/// The chequered line and the numbered boxes.
+void paintGrid(Scenery& scenery, const PathPoint& line, float width, std::span<const Pose> grid);
 
 } // namespace rw::content

@@ -45,13 +45,11 @@ void StartLights::show(int count) const {
     green->setActive(count == 0);
 }
 
-StartLights addStartGantry(Scenery& scenery, const Circuit& circuit) {
-    const PathPoint line = circuit.centre.at(0);
+StartLights addStartGantry(Scenery& scenery, const PathPoint& line, float span, std::string_view term) {
     const Spot spot{line.position, line.heading()};
-    const float span = 2 * circuit.barrierAt(0, 1) + 2.6f;
     addSign(scenery, spot,
             {.form = SignPlan::Form::Gantry,
-             .lines = {scenery.translate("race.circuit")},
+             .lines = {scenery.translate(term)},
              .size = {span, kBannerHeight},
              .clearance = kClearance,
              .color = hue::Red});

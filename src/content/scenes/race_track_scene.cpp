@@ -2,20 +2,16 @@
 
 #include "common/layers.hpp"
 #include "content/maps/map_plan.hpp"
-#include "content/people/look.hpp"
-#include "content/people/person.hpp"
-#include "content/people/person_clips.hpp"
 #include "content/race/circuit.hpp"
 #include "content/race/opponents.hpp"
+#include "content/race/race_day.hpp"
 #include "content/rig/chase_view.hpp"
 #include "content/rig/player_rig.hpp"
 #include "content/screens/race_screens.hpp"
 #include "content/sounds/sounds.hpp"
-#include "engine/animation/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "multiplayer/track/grid_start.hpp"
 #include "multiplayer/track/lap_time_js.hpp"
-#include "multiplayer/track/race_clock.hpp"
 #include "multiplayer/track/race_setup.hpp"
 #include "multiplayer/track/standings.hpp"
 #include "multiplayer/track/time_script.hpp"
@@ -42,12 +38,6 @@ struct Race {
     Pose winnersPlace;
 };
 
-Object& addHidden(Scene& scene, std::string name) {
-    Object& object = scene.addObject(std::move(name));
-    object.hide();
-    return object;
-}
-
 Object& addTracksideCamera(Scene& scene, Race& race, std::string name, Vec3 offset, Vec3 aim) {
     Object& object = scene.addObject(std::move(name));
     Camera& camera = addViewCamera(object, 45);
@@ -71,14 +61,6 @@ void addPause(Scene& scene, Race& race) {
     race.time->PauseMenu = note;
 }
 
-void bind(CountSelector& selector, const CountRow& row) {
-    selector.text = row.count;
-    selector.plus = row.plus->object();
-    selector.minus = row.minus->object();
-    row.plus->onClick.subscribe(selector, &CountSelector::Up);
-    row.minus->onClick.subscribe(selector, &CountSelector::Down);
-}
-
 void addSetup(Scene& scene, Race& race, Object& cards, const RaceReadouts& readouts) {
     const RaceSetupPanel panel = addRaceSetupPanel(cards, scene.game().prefs().getInt(pref::RacingChk) == 1);
     bind(panel.root->add<LapSelector>(), panel.laps);
@@ -93,21 +75,6 @@ void addSetup(Scene& scene, Race& race, Object& cards, const RaceReadouts& reado
     (flow.RaceUI = readouts.root)->hide();
     (flow.LapsSelected = addHidden(scene, "LapsSelected"))->add<LapsSelectedManager>().LapRequirement = readouts.laps;
     (flow.BotsSelected = addHidden(scene, "BotsSelected"))->add<BotsSelectedManager>();
-}
-
-void addStart(Scene& scene, Race& race, const RaceReadouts& readouts, const StartLights& lights) {
-    Object& object = *(race.flow->Countdown = addHidden(scene, "Countdown"));
-    auto& countdown = object.add<Countdown>();
-    countdown.CountDown = addCountdown(*readouts.root);
-    countdown.GetReady = addSound(object, Sound::CountdownBeep);
-    countdown.GoAudio = addSound(object, Sound::CountdownGo);
-    countdown.onCount.subscribe(countdown, [lights](int count) { lights.show(count); });
-    race.release = (countdown.CarControls = addHidden(scene, "CarControls"))->add<StartRelease>();
-
-    auto& clock = (countdown.LapTimer = addHidden(scene, "LapTimer"))->add<LapTimeManager>();
-    clock.MinuteBox = readouts.minutes;
-    clock.SecondBox = readouts.seconds;
-    clock.MilliBox = readouts.tenths;
 }
 
 void addStandings(Scene& scene, Race& race, const Circuit& circuit, const RaceReadouts& readouts) {
@@ -143,14 +110,8 @@ void addResults(Scene& scene, Race& race, Object& cards) {
 }
 
 /// Round the podium. They cost nothing until the race is won.
-void addFans(Scene& scene, RaceFinish& finish, const std::vector<Spot>& places) {
-    Object& fans = addHidden(scene, "Fans");
-    const std::vector<std::string> looks = pedestrianLooks();
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const Person fan = buildPerson(fans, looks[i % looks.size()]);
-        fan.root->setPose(places[i].pose());
-        fan.root->add<Animator>().addState({.name = "Cheer", .clip = cheerClip(), .speed = 0.8f + 0.09f * float(i)});
-    }
+void addPodiumFans(Scene& scene, RaceFinish& finish, const std::vector<Spot>& places) {
+    Object& fans = addFans(scene, places);
     finish.onFinish.subscribe(finish, [&fans](int place) { fans.setActive(place == 1); });
 }
 
@@ -218,7 +179,7 @@ SceneBuild buildRaceTrack(Scene& scene) {
     const Circuit circuit(plan);
     Scenery scenery(scene);
     buildCircuit(scenery, circuit, plan);
-    const StartLights lights = addStartGantry(scenery, circuit);
+    const StartLights lights = addStartGantry(scenery, circuit.centre.at(0), 2 * circuit.barrierAt(0, 1) + 2.6f, "race.circuit");
     const MapSpots spots = layOutMap(scenery, kPlan);
     scenery.finish();
     co_yield 0.6f;
@@ -231,10 +192,12 @@ SceneBuild buildRaceTrack(Scene& scene) {
     cards.get<ui::Canvas>()->sortOrder = int(theme::Depth::Menu) - 1; // The pause menu opens over them.
     addPause(scene, race);
     addSetup(scene, race, cards, readouts);
-    addStart(scene, race, readouts, lights);
+    const RaceStart start = addRaceStart(scene, readouts, lights);
+    race.flow->Countdown = start.countdown;
+    race.release = start.release;
     addStandings(scene, race, circuit, readouts);
     addResults(scene, race, cards);
-    addFans(scene, *race.finish, spots.all("fan"));
+    addPodiumFans(scene, *race.finish, spots.all("fan"));
     addLapTimer(scene, race, circuit, readouts);
     addPlayerRig(scene, {.start = circuit.grid.back(), .tag = tag::Player, .extend = [race](const Rig& rig) {
                              enterRig(rig, race);

@@ -24,12 +24,11 @@ Ref<Object> SceneViews::create(const Spawn& spawn) {
     const std::optional<Pose> pose = plausiblePose(spawn.position, spawn.rotation);
     if (source == spawnable_.end() || !pose)
         return {};
-    Ref<Object> copy;
-    scene_.construct([&] {
-        copy = scene_.instantiate(*source, pose);
-        copy->getOrAdd<NetworkView>().id_ = spawn.view;
-    });
-    return copy;
+    const auto build = [id = spawn.view, recipe = *source](Object& root) {
+        root.add<NetworkView>().id_ = id;
+        recipe->build(root);
+    };
+    return scene_.instantiate(std::make_shared<const ObjectTemplate>(ObjectTemplate{spawn.templateName, build}), pose);
 }
 
 // A view that has never been active has not enrolled.

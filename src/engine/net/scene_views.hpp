@@ -16,8 +16,8 @@ public:
 
     /// Lets players create this template in each other's games. No other can be.
     void allowSpawning(TemplatePtr source) { spawnable_.push_back(std::move(source)); }
-    /// Creates a copy for everyone in the room, owned by the local player. Its root gets a NetworkView if the template
-    /// adds none, and knows its owner before anything in it wakes. The other copies go when the owner leaves.
+    /// Creates a copy for everyone in the room, owned by the local player. Its root has a NetworkView, which knows its
+    /// owner, before the template builds on it. The other copies go when the owner leaves.
     Object& spawn(std::string_view templateName, const Pose& pose);
     Ref<NetworkView> find(ViewId id) const;
 

@@ -124,13 +124,10 @@ void ObjectSpawner::putDown(Vec3 position) {
 }
 
 void Collectible::onCreate() {
-    // The pool marks its copy only after making it.
-    after(0, "watchPool", [this] {
-        object().get<Pooled>()->onDespawn.subscribe(*this, [this] {
-            if (useClip)
-                playSoundAt(scene(), useClip, object().position());
-            spawner->SetRespawn();
-        });
+    object().get<Pooled>()->onDespawn.subscribe(*this, [this] {
+        if (useClip)
+            playSoundAt(scene(), useClip, object().position());
+        spawner->SetRespawn();
     });
 }
 

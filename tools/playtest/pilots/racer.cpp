@@ -1,7 +1,11 @@
 #include "playtest/pilots/racer.hpp"
 
 #include "common/layers.hpp"
+#include "common/scene_names.hpp"
+#include "engine/net/transform_sync.hpp"
 #include "engine/physics/body.hpp"
+#include "multiplayer/online/online_standings.hpp"
+#include "multiplayer/track/grid_start.hpp"
 #include "multiplayer/track/standings.hpp"
 
 namespace rw::playtest {
@@ -14,6 +18,7 @@ constexpr float kSight = 60;                      // m
 constexpr float kLaneChangeRate = 3;              // m/s
 constexpr float kStuckSpeed = 0.5f;               // m/s
 constexpr float kPatience = 3;                    // s
+constexpr float kLobbyPatience = 3600;            // s
 constexpr float kHardBraking = 2.5f;              // m/s too fast, from which the brake is held and not pumped
 
 std::vector<Vec3> placesOf(const Scene& scene, std::string_view prefix) {
@@ -29,13 +34,31 @@ std::vector<Vec3> placesOf(const Scene& scene, std::string_view prefix) {
 } // namespace
 
 Play Racer::play() {
+    if (driver().scene().name() == scenes::Lobby)
+        co_await leaveLobby();
+    // Online, the car comes a little after the scene.
+    const auto hasCar = [this] { return bool(driver().scene().findComponent<GridStart>()); };
+    if (driver().scene().name() == scenes::OnlineCity) {
+        co_await until(hasCar, kLobbyPatience, "the car");
+        co_await wait(0.5f);
+    }
     if (driver().control("Play"))
         co_await tap("Play");
     co_await getReady();
     co_await driveLaps();
 }
 
+Play Racer::leaveLobby() {
+    const auto left = [this] { return driver().scene().name() != scenes::Lobby; };
+    co_await until([&] { return left() || driver().control("OnClickPlayButton"); }, kLobbyPatience, "the start");
+    if (!left())
+        co_await tap("OnClickPlayButton");
+    co_await until(left, kLobbyPatience, "the race");
+}
+
 bool Racer::finished() {
+    if (const OnlineStandings* online = driver().scene().findShared<OnlineStandings>())
+        return online->finished;
     const Standings* standings = driver().scene().findShared<Standings>();
     return standings && standings->finished;
 }
@@ -50,8 +73,7 @@ Path Racer::findLine() {
 Play Racer::driveLaps() {
     const Path line = findLine();
     const content::SpeedProfile speeds(line, style_.pace);
-    others_ = driver().scene().findComponents<Body>();
-    std::erase_if(others_, [](const Ref<Body>& body) { return body->object().layer() != layer::Opponent; });
+    findOthers();
 
     float along = line.nearest(position()), standing = 0;
     lane_ = dot(position() - line.at(along).position, line.at(along).right);
@@ -67,7 +89,9 @@ Play Racer::driveLaps() {
         const std::vector<Rival> rivals = rivalsNear(line, along);
         const float clear = speeds.at(along + 0.15f * speed);
         const bool held = car().rb->settings().lockPosition.x;
-        if (!held)
+        if (held)
+            findOthers();
+        else
             lane_ = moveTowards(lane_, chooseLane(rivals, aside, std::min(clear, speed + 5)), kLaneChangeRate * dt);
         steerTowards(line.at(along + 7 + 0.3f * speed).beside(lane_));
 
@@ -86,6 +110,11 @@ Play Racer::driveLaps() {
     }
 }
 
+void Racer::findOthers() {
+    others_ = driver().scene().findComponents<Body>();
+    std::erase_if(others_, [](const Ref<Body>& body) { return body->object().layer() != layer::Opponent; });
+}
+
 std::vector<Racer::Rival> Racer::rivalsNear(const Path& line, float along) {
     const Path stretch = line.slice(along - 2 * kCarLength, along + kSight);
     std::vector<Rival> rivals;
@@ -94,8 +123,10 @@ std::vector<Racer::Rival> Racer::rivalsNear(const Path& line, float along) {
             continue;
         const float at = stretch.nearest(other->object().position());
         const content::PathPoint point = stretch.at(at);
+        const Ref<net::TransformSync> remote = other->object().get<net::TransformSync>();
+        const Vec3 velocity = remote ? remote->velocity() : other->velocity();
         rivals.push_back({at - 2 * kCarLength, dot(other->object().position() - point.position, point.right),
-                          std::max(0.0f, dot(other->velocity(), point.forward))});
+                          std::max(0.0f, dot(velocity, point.forward))});
     }
     return rivals;
 }

@@ -30,7 +30,10 @@ private:
         float speed = 0;            ///< m/s
     };
 
+    /// As the host it starts the race as soon as it can; as a guest it waits.
+    Play leaveLobby();
     content::Path findLine();
+    void findOthers();
     std::vector<Rival> rivalsNear(const content::Path& line, float along);
     /// m/s at which it can drive that far from the line without running into anybody.
     float safeSpeed(std::span<const Rival> rivals, float aside) const;
