@@ -107,6 +107,12 @@ Zorvik2::IKPointsClass addGripsAndPegs(const Person& person, const BikeModel& mo
 
 } // namespace
 
+void addStillRider(const BikeModel& model) {
+    const Person person = buildPerson(*model.root, "officer");
+    const AnimationClipPtr riding = clipOf(person, Stance{});
+    person.root->add<Animator>().addState("Riding", riding);
+}
+
 void addRider(Zorvik2::BikeControl& bike, const BikeModel& model) {
     const Person person = buildPerson(*model.root, "officer");
     addStances(person);

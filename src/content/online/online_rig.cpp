@@ -5,9 +5,11 @@
 #include "content/bike/motorbike.hpp"
 #include "content/bike/rider.hpp"
 #include "content/cars/car_model.hpp"
+#include "content/geometry/mesh_builder.hpp"
 #include "content/online/star.hpp"
 #include "content/race/course.hpp"
 #include "content/sounds/sounds.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/physics/collider.hpp"
 #include "multiplayer/online/online_rig.hpp"
 #include "multiplayer/online/online_standings.hpp"
@@ -20,7 +22,8 @@
 namespace rw::content {
 namespace {
 
-constexpr float kLabelHeight = 1.25f; // m above the origin of most vehicles
+constexpr float kLabelHeight = 1.25f;  // m above the origin of most vehicles
+constexpr float kLetterHeight = 0.42f; // m
 
 /// What both kinds of copy have. `moved` carries the pose; `fittings` is on the vehicle.
 SecondPlayerChk& addNetworkParts(Object& root, Object& moved, Object& fittings) {
@@ -42,14 +45,27 @@ SecondPlayerChk& addNetworkParts(Object& root, Object& moved, Object& fittings) 
     return check;
 }
 
+/// A dark ground for a name, with a tip that points down at the vehicle.
+MeshPtr plateFor(std::string_view name) {
+    float half = 0.16f; // m
+    for (const char32_t character : decodeUtf8(name))
+        half += kLetterHeight * (character < 0x1100 ? 0.25f : 0.42f);
+    MeshBuilder b;
+    b.panel({0, 0.4f, 0.05f}, {2 * half, 0.5f}).triangle({0, 0, 0.05f}, {-0.14f, 0.15f, 0.05f}, {0.14f, 0.15f, 0.05f});
+    return b.share();
+}
+
 Text3D& addNameLabel(Object& vehicle) {
     Object& holder = vehicle.addChild("labelposition", kUp * kLabelHeight);
     auto& billboard = holder.add<Brellix::UIBillboard>();
     billboard.scaleWithDistance = true;
     billboard.scaleMultiplier = 7;
     billboard.leastScale = 0.6f;
-    auto& label = holder.addChild("label", kUp * 0.3f).add<Text3D>();
-    label.height = 0.42f;
+    const MeshPtr plate = plateFor(vehicle.getInParents<net::NetworkView>()->owner()->nickname);
+    holder.add<MeshRenderer>(plate, makeMaterial({.shading = Shading::Unlit, .color = Color::hex(0x131b27)}))
+        .castsShadow = false;
+    auto& label = holder.addChild("label", kUp * 0.4f).add<Text3D>();
+    label.height = kLetterHeight;
     return label;
 }
 
@@ -87,15 +103,17 @@ void buildRemoteRig(Object& root) {
 
     auto& vehicle = car.add<RemoteVehicle>();
     vehicle.motion = car.get<net::TransformSync>();
-    const auto paint = identity.paint != 0 && isPaintable(identity.slot) ? std::optional(kPalette[identity.paint]) : std::nullopt;
+    const auto paint =
+        identity.paint != 0 && isPaintable(identity.slot) ? std::optional(kPalette[identity.paint]) : std::nullopt;
     if (isMotorbike(identity.slot))
         fitBike(vehicle, paint);
     else
         fitCar(vehicle, identity.slot, paint);
     car.get<BoxCollider>()->setMaterial({.staticFriction = 0.1f, .dynamicFriction = 0.1f});
 
-    AudioSource& engine = *(vehicle.engine = car.add<AudioSource>(
-                                isElectric(identity.slot) ? soundClip(Sound::ElectricMotor) : engineLoopClip(identity.slot)));
+    AudioSource& engine =
+        *(vehicle.engine = car.add<AudioSource>(isElectric(identity.slot) ? soundClip(Sound::ElectricMotor)
+                                                                          : engineLoopClip(identity.slot)));
     engine.loop = engine.playOnEnable = true;
     engine.spatialBlend = 1;
     engine.volume = 0.4f;

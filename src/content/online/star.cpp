@@ -40,7 +40,9 @@ Mesh beamMesh() {
 }
 
 void addStarShape(Object& object) {
-    object.add<MeshRenderer>(cached<Mesh>("online/star", starMesh), makeMaterial({.shading = Shading::Unlit, .twoSided = true}))
+    object
+        .add<MeshRenderer>(cached<Mesh>("online/star", starMesh),
+                           makeMaterial({.shading = Shading::Unlit, .twoSided = true}))
         .castsShadow = false;
 }
 
@@ -75,7 +77,8 @@ void buildStar(Object& root) {
 
 AnimationClipPtr popClip() {
     AnimationClip clip{.length = 0.5f};
-    clip.tracks.push_back({.channel = AnimationClip::Channel::Scale, .keys = {{0, Vec3(0.2f)}, {0.25f, Vec3(1.5f)}, {0.5f, Vec3(1)}}});
+    clip.tracks.push_back(
+        {.channel = AnimationClip::Channel::Scale, .keys = {{0, Vec3(0.2f)}, {0.25f, Vec3(1.5f)}, {0.5f, Vec3(1)}}});
     return std::make_shared<const AnimationClip>(std::move(clip));
 }
 

@@ -1,5 +1,7 @@
 #include "content/online/street_circuit.hpp"
 
+#include <utility>
+
 #include "content/ground/markings.hpp"
 #include "content/props/signs.hpp"
 #include "engine/net/link/protocol.hpp"
@@ -32,7 +34,8 @@ void addWall(Scenery& scenery, const Path& path) {
     for (int piece = 0; piece < pieces; ++piece) {
         MeshBuilder mesh;
         for (int block = piece * kBlocksInPiece; block < (piece + 1) * kBlocksInPiece; ++block)
-            mesh.color(block % 2 ? hue::White : hue::Red).sweep(path.slice(each * float(block), each * float(block + 1)), section);
+            mesh.color(block % 2 ? hue::White : hue::Red)
+                .sweep(path.slice(each * float(block), each * float(block + 1)), section);
         scenery.add(mesh, Role::Structure);
     }
     scenery.addObstacle(path, kWallWidth, 6);
@@ -44,8 +47,12 @@ void addChevrons(MeshBuilder& mesh) {
     mesh.part(surface::Plain).color(kBoard).box({0, kMiddle, 0}, {2.6f, 1.5f, 0.08f});
     mesh.part(surface::Glow).color(hue::Yellow);
     for (const float x : {-0.95f, 0.1f})
-        mesh.extrude({{x, kMiddle - kTall}, {x + 0.45f, kMiddle}, {x, kMiddle + kTall}, {x + 0.42f, kMiddle + kTall},
-                      {x + 0.87f, kMiddle}, {x + 0.42f, kMiddle - kTall}},
+        mesh.extrude({{x, kMiddle - kTall},
+                      {x + 0.45f, kMiddle},
+                      {x, kMiddle + kTall},
+                      {x + 0.42f, kMiddle + kTall},
+                      {x + 0.87f, kMiddle},
+                      {x + 0.42f, kMiddle - kTall}},
                      -0.07f, 0.07f);
 }
 
@@ -68,7 +75,11 @@ void markBends(Scenery& scenery, const Path& centre, float wall) {
         for (const int metres : {50, 100}) {
             const PathPoint before = centre.at(along - float(metres));
             addSign(scenery, {before.beside(outside * (wall + 0.9f)), before.heading()},
-                    {.lines = {std::to_string(metres)}, .size = {1.8f, 1.3f}, .clearance = 1.3f, .color = hue::White, .textColor = kBoard});
+                    {.lines = {std::to_string(metres)},
+                     .size = {1.8f, 1.3f},
+                     .clearance = 1.3f,
+                     .color = hue::White,
+                     .textColor = kBoard});
         }
     }
 }

@@ -47,7 +47,8 @@ ui::Text& addTitle(Object& column, float top, std::string term) {
 }
 
 ui::Text& addNote(Object& column, std::string name, const Placement& placement, std::string term, Color color) {
-    return addLabel(column, std::move(name), placement, std::move(term), {.size = 18, .color = color, .align = ui::kLeftEdge});
+    return addLabel(column, std::move(name), placement, std::move(term),
+                    {.size = 18, .color = color, .align = ui::kLeftEdge});
 }
 
 template <class Owner>
@@ -92,7 +93,8 @@ void buildPlayerItem(Object& root) {
                         .object();
 
     const auto addSmall = [&](std::string name, float x, const ButtonStyle& style, void (PlayerItem::*handler)()) {
-        ui::Button& button = addButton(root, std::move(name), Placement::at(ui::kRightEdge, {x, 0}, Vec2(kMinTarget)), style);
+        ui::Button& button =
+            addButton(root, std::move(name), Placement::at(ui::kRightEdge, {x, 0}, Vec2(kMinTarget)), style);
         wire(button, item, handler).object().hide();
         return Ref(button.object());
     };
@@ -123,7 +125,8 @@ void addRoomList(Object& canvas, LobbyManager& lobby) {
 }
 
 Object& addSeats(Object& column, std::string name) {
-    Object& seats = addStack(column, std::move(name), at(0, 98, {kColumn.x, 4 * kSeat.y + 3 * kGap}), ui::Stack::Direction::Right);
+    Object& seats =
+        addStack(column, std::move(name), at(0, 98, {kColumn.x, 4 * kSeat.y + 3 * kGap}), ui::Stack::Direction::Right);
     seats.get<ui::Stack>()->wrapAfter = 2;
     return seats;
 }
@@ -141,15 +144,17 @@ void addRoom(Object& canvas, LobbyManager& lobby) {
 
     auto& laps = column.add<LapSelectorMP>();
     laps.LapsPanel = addPanel(column, "LapsPanel", at(0, 458, {kColumn.x, 72}), kPanel, kControlRadius);
-    bind(laps, addCountRow(*laps.LapsPanel, "Lap", Placement::at(ui::kRightEdge, {-kGap, 0}, {kColumn.x - 30, kButtonHeight}), "race.laps"));
+    bind(laps, addCountRow(*laps.LapsPanel, "Lap",
+                           Placement::at(ui::kRightEdge, {-kGap, 0}, {kColumn.x - 30, kButtonHeight}), "race.laps"));
 
     const Placement note = at(0, 538, {kColumn.x, 44});
     lobby.waitingHostText = addNote(column, "waitingHostText", note, "online.waitingHost", kMutedText).object();
     lobby.aloneText = addNote(column, "aloneText", note, "online.alone", kMutedText).object();
     lobby.loadingText = addNote(column, "loadingText", note, "online.ready", kMutedText).object();
     wire(addBackButton(column, "OnClickLeaveRoom", "online.leave"), lobby, &LobbyManager::OnClickLeaveRoom);
-    ui::Button& play = addButton(column, "OnClickPlayButton", Placement::at(ui::kBottomRight, {}, {kSeat.x, kButtonHeight}),
-                                 {.term = "race.play", .icon = "flag", .tone = Tone::Primary, .key = Key::Return});
+    ui::Button& play =
+        addButton(column, "OnClickPlayButton", Placement::at(ui::kBottomRight, {}, {kSeat.x, kButtonHeight}),
+                  {.term = "race.play", .icon = "flag", .tone = Tone::Primary, .key = Key::Return});
     lobby.playButton = wire(play, lobby, &LobbyManager::OnClickPlayButton).object();
 }
 
@@ -163,7 +168,8 @@ SceneBuild buildConnect(Scene& scene) {
     addTitle(column, 130, "online.title");
     addNote(column, "About", at(0, 190, {kWidth, 52}), "online.about", kMutedText);
     addSectionLabel(column, at(0, 266, {kWidth, 24}), "online.nickname");
-    connect.usernameInput = addTextField(column, "usernameInput", at(0, 296, {kWidth, kButtonHeight}), "online.nicknameHint");
+    connect.usernameInput =
+        addTextField(column, "usernameInput", at(0, 296, {kWidth, kButtonHeight}), "online.nicknameHint");
     connect.usernameInput->onSubmit.subscribe(connect, &ConnectToServer::TestText);
     connect.connectButton = wire(addButton(column, "OnClickConnect", at(0, 366, {kWidth, kButtonHeight + 8}),
                                            {.term = "online.connect", .icon = "globe", .tone = Tone::Primary}),

@@ -104,9 +104,11 @@ void addEnding(Scene& scene, Race& race, const StreetCircuit& circuit) {
 
 void addGridWait(Scene& scene, Race& race, const StreetCircuit& circuit, const RaceReadouts& readouts) {
     race.start = addRaceStart(scene, readouts, circuit.lights);
-    auto& ready = (race.manager->PlayersReadyManager = scene.addObject("PlayersReadyManager"))->add<PlayersReadyManager>();
+    auto& ready =
+        (race.manager->PlayersReadyManager = scene.addObject("PlayersReadyManager"))->add<PlayersReadyManager>();
     ready.Countdown = race.start.countdown;
-    ui::Text& note = addLabel(*readouts.root, "Waiting", Placement::at(ui::kTop, {0, -150}, {600, 40}), "online.waitingGrid");
+    ui::Text& note =
+        addLabel(*readouts.root, "Waiting", Placement::at(ui::kTop, {0, -150}, {600, 40}), "online.waitingGrid");
     note.plate = theme::kPanel;
     ready.whileWaiting = {note.object()};
     race.gridCamera = addCamera(scene, "GridCamera", circuit);
@@ -129,7 +131,8 @@ void enterRig(const Rig& rig, const Race& race) {
     cockpit.onPause.subscribe(*race.time, &TimeScriptMP::Pause);
     race.menu.recover->onClick.subscribe(cockpit, &GearSwich::playagainbtn);
     rig.root->getInTree<ChkTriggerMP>()->onPassed.subscribe(cockpit, [&cockpit](const Object& checkpoint) {
-        cockpit.startPose = {onGround(inPlan(checkpoint.position()), cockpit.startPose.position.y), checkpoint.rotation()};
+        cockpit.startPose = {onGround(inPlan(checkpoint.position()), cockpit.startPose.position.y),
+                             checkpoint.rotation()};
     });
     race.results.home->onClick.subscribe(cockpit, &GearSwich::Disconnect);
     cockpit.onLeaveRace.subscribe(cockpit, [&network = net::network(cockpit.scene())] {

@@ -179,7 +179,8 @@ SceneBuild buildRaceTrack(Scene& scene) {
     const Circuit circuit(plan);
     Scenery scenery(scene);
     buildCircuit(scenery, circuit, plan);
-    const StartLights lights = addStartGantry(scenery, circuit.centre.at(0), 2 * circuit.barrierAt(0, 1) + 2.6f, "race.circuit");
+    const StartLights lights =
+        addStartGantry(scenery, circuit.centre.at(0), 2 * circuit.barrierAt(0, 1) + 2.6f, "race.circuit");
     const MapSpots spots = layOutMap(scenery, kPlan);
     scenery.finish();
     co_yield 0.6f;

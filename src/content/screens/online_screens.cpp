@@ -16,7 +16,8 @@ ConnectionWatch& addConnectionWatch(Scene& scene) {
     watch.reason = addLabel(*dialog.body, "Reason", Placement::fill());
     addDialogButton(dialog, "BackToMenu", {.term = "race.home", .icon = "home"}, 230)
         .onClick.subscribe(watch, &ConnectionWatch::BackToMenu);
-    addDialogButton(dialog, "ConnectAgain", {.term = "online.connectAgain", .icon = "refresh", .tone = Tone::Primary}, 230)
+    addDialogButton(dialog, "ConnectAgain", {.term = "online.connectAgain", .icon = "refresh", .tone = Tone::Primary},
+                    230)
         .onClick.subscribe(watch, &ConnectionWatch::ConnectAgain);
     return watch;
 }
@@ -38,9 +39,12 @@ FinishPanel addFinishPanel(Object& canvas, std::size_t places) {
              {.size = 26, .weight = FontWeight::Bold, .align = ui::kLeftEdge});
     for (std::size_t i = 0; i < places; ++i) {
         Object& row = addImage(card, "Row", sized({kWidth, 28}), Sprite::rounded(7), kControl.withAlpha(0.6f)).object();
-        ui::Text& line = addLabel(
-            row, format("PlayersFinishText{}", i + 1), Placement::at(ui::kCentre, {}, {kWidth - 20, 28}), {},
-            {.size = 18, .color = i < std::size(kMedals) ? kMedals[i] : kText, .weight = FontWeight::Bold, .align = ui::kLeftEdge});
+        ui::Text& line =
+            addLabel(row, format("PlayersFinishText{}", i + 1), Placement::at(ui::kCentre, {}, {kWidth - 20, 28}), {},
+                     {.size = 18,
+                      .color = i < std::size(kMedals) ? kMedals[i] : kText,
+                      .weight = FontWeight::Bold,
+                      .align = ui::kLeftEdge});
         line.wrap = false;
         panel.lines.emplace_back(line);
     }
@@ -65,7 +69,8 @@ RaceMenu addRaceMenu(Object& canvas) {
     Object& column = addStack(*dialog.panel, "Buttons", Placement::at(ui::kTop, {0, -88}, {kWidth, 310}),
                               ui::Stack::Direction::Down, 12);
     const Placement row = sized({kWidth, kButtonHeight});
-    const RaceMenu menu{dialog.root, addButton(column, "Pause", row, {"pause.resume", "play", Tone::Primary, Key::Return}),
+    const RaceMenu menu{dialog.root,
+                        addButton(column, "Pause", row, {"pause.resume", "play", Tone::Primary, Key::Return}),
                         addButton(column, "playagainbtn", row, {"online.toTrack", "replay"}),
                         addButton(column, "ReturnToLobby", row, {"online.toLobby", "users"}),
                         addButton(column, "Disconnect", row, {"race.home", "home"})};

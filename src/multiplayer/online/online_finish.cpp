@@ -38,7 +38,7 @@ void RaceFinishMP::publishPlace() {
     const net::Player& self = network().localPlayer();
     const std::vector<const net::Player*> finishers = finishersInOrder(network());
     const auto own = std::ranges::find(finishers, &self);
-    if (own == finishers.end() || scene().findComponent<RaceManagerMP>()->ReturnPanel->activeSelf())
+    if (own == finishers.end())
         return;
     const int place = scene().shared<OnlineStandings>().posMax = int(own - finishers.begin()) + 1;
     const std::string message = format("{}   {}", placeText(scene(), place), self.nickname);

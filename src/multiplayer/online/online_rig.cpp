@@ -15,15 +15,11 @@ namespace {
 /// m above the origin of a vehicle that is taller than most.
 std::optional<float> labelHeight(CarSlot slot) {
     switch (number(slot)) {
-    case 1:
-        return 1.7f;
-    case 3:
-        return 3.0f;
+    case 1: return 1.7f;
+    case 3: return 3.0f;
     case 6:
-    case 14:
-        return 1.4f;
-    default:
-        return {};
+    case 14: return 1.4f;
+    default: return {};
     }
 }
 
@@ -43,7 +39,8 @@ void PlayerSpawner::spawn() {
     if (!room)
         return;
     const net::Actor self = network().localPlayer().actor;
-    const auto ahead = std::ranges::count_if(room->players, [&](const net::Player& other) { return other.actor < self; });
+    const auto ahead =
+        std::ranges::count_if(room->players, [&](const net::Player& other) { return other.actor < self; });
     scene().shared<net::SceneViews>().spawn(playerPrefab->name, spawnPoints.at(std::size_t(ahead))->pose());
 }
 
@@ -89,10 +86,10 @@ void SecondPlayerChk::onStart() {
 }
 
 void RemoteVehicle::onPhysicsStep() {
-    constexpr float kSmoothing = 0.15f;  // of the difference, each step
-    constexpr float kBraking = 0.45f;    // m/s that the true speed lies below the smoothed one
+    constexpr float kSmoothing = 0.15f;     // of the difference, each step
+    constexpr float kBraking = 0.45f;       // m/s that the true speed lies below the smoothed one
     constexpr float kLock = 30, kLean = 35; // Degrees
-    constexpr float kGearSpan = 14;      // m/s
+    constexpr float kGearSpan = 14;         // m/s
     const float dt = deltaTime(), speed = dot(motion->velocity(), object().forward());
     const float heading = headingOf(object().forward());
     speed_ = lerp(speed_, speed, kSmoothing);
@@ -107,7 +104,8 @@ void RemoteVehicle::onPhysicsStep() {
     if (brakeLamps)
         brakeLamps->setActive(speed < speed_ - kBraking || std::abs(speed_) < 0.2f);
     if (leaning)
-        leaning->setLocalRotation(euler(0, 0, -std::clamp(degrees(std::atan(speed_ * yawRate_ / 9.81f)), -kLean, kLean)));
+        leaning->setLocalRotation(
+            euler(0, 0, -std::clamp(degrees(std::atan(speed_ * yawRate_ / 9.81f)), -kLean, kLean)));
 
     const float gears = std::abs(speed_) / kGearSpan;
     engine->pitch = std::min(2.0f, 1 + 0.15f * std::floor(gears) + 0.55f * wrap(gears, 1));

@@ -80,9 +80,9 @@ private:
 /// A camera that trails the local player's car.
 class CarCameraMP final : public Script {
 public:
-    float posX = 0, posY = 0, posZ = 0; ///< m along its own axes, each physics step
-    float rotX = 0;                     ///< Degrees of pitch, each physics step
-    float rotationThreshold = 1;        ///< m/s from which it looks the way that the car moves
+    float posX = 0, posY = 0, posZ = 0;                   ///< m along its own axes, each physics step
+    float rotX = 0;                                       ///< Degrees of pitch, each physics step
+    float rotationThreshold = 1;                          ///< m/s from which it looks the way that the car moves
     float cameraStickiness = 10, cameraRotationSpeed = 5; ///< 1/s
 
     void onStart() override;

@@ -72,7 +72,8 @@ void ObjectSpawner::Instantiate(int index) {
     if (obj || index < 0 || index >= std::ssize(spawnPoints))
         return;
     spawnIndex_ = index;
-    obj = scene().shared<ObjectPool>().spawn(prefab, {spawnPoints[std::size_t(index)]->position(), object().rotation()});
+    obj =
+        scene().shared<ObjectPool>().spawn(prefab, {spawnPoints[std::size_t(index)]->position(), object().rotation()});
     if (const Ref<Collectible> collectible = obj->get<Collectible>()) {
         collectible->spawner = *this;
         colType = collectible->type;

@@ -18,6 +18,7 @@ constexpr float kSight = 60;                      // m
 constexpr float kLaneChangeRate = 3;              // m/s
 constexpr float kStuckSpeed = 0.5f;               // m/s
 constexpr float kPatience = 3;                    // s
+constexpr float kRemoteDelay = 0.1f;              // s by which another player's car is seen late
 constexpr float kLobbyPatience = 3600;            // s
 constexpr float kHardBraking = 2.5f;              // m/s too fast, from which the brake is held and not pumped
 
@@ -121,11 +122,12 @@ std::vector<Racer::Rival> Racer::rivalsNear(const Path& line, float along) {
     for (const Ref<Body>& other : others_) {
         if (!other || !other->running() || distance(other->object().position(), position()) > kSight)
             continue;
-        const float at = stretch.nearest(other->object().position());
-        const content::PathPoint point = stretch.at(at);
         const Ref<net::TransformSync> remote = other->object().get<net::TransformSync>();
         const Vec3 velocity = remote ? remote->velocity() : other->velocity();
-        rivals.push_back({at - 2 * kCarLength, dot(other->object().position() - point.position, point.right),
+        const Vec3 place = other->object().position() + velocity * (remote ? kRemoteDelay : 0);
+        const float at = stretch.nearest(place);
+        const content::PathPoint point = stretch.at(at);
+        rivals.push_back({at - 2 * kCarLength, dot(place - point.position, point.right),
                           std::max(0.0f, dot(velocity, point.forward))});
     }
     return rivals;
@@ -165,6 +167,12 @@ float Racer::chooseLane(std::span<const Rival> rivals, float aside, float speed)
 
 Play Racer::backOut() {
     letGoOfWheel();
+    // Between the walls of the streets there is no room to turn, so the race's menu offers a way.
+    if (driver().scene().name() == scenes::OnlineCity) {
+        co_await press(Key::Escape);
+        co_await tap("playagainbtn");
+        co_return;
+    }
     co_await select(Lever::R);
     setFoot(Foot::Accelerator);
     co_await wait(2.5f);

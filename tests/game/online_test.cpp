@@ -1,0 +1,252 @@
+// Several games and a server in one process. Frames run as fast as they can, so cars are carried and not driven.
+#include <deque>
+#include <thread>
+
+#include "common/palette.hpp"
+#include "common/tags.hpp"
+#include "engine/net/link/server.hpp"
+#include "engine/net/scene_views.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/services/word_filter.hpp"
+#include "game/game_test.hpp"
+#include "game/layout_check.hpp"
+#include "multiplayer/online/connect_to_server.hpp"
+#include "multiplayer/online/online_standings.hpp"
+#include "multiplayer/online/stars.hpp"
+#include "multiplayer/track/grid_start.hpp"
+#include "vehicle/car/rig_identity.hpp"
+
+namespace rw {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(WordFilter, StarsOutBadWordsAndLeavesHarmlessOnes) {
+    const WordFilter filter;
+    const std::pair<const char*, const char*> cases[] = {
+        {"Big5H1Thead", "Big****head"}, {"ass_99", "***_99"},   {"Classic Grape", "Classic Grape"},
+        {"Agent 007", "Agent 007"},     {"야병신아", "야**아"}, {"시발점", "시발점"}};
+    for (const auto& [typed, shown] : cases)
+        EXPECT_EQ(filter.replaceAll(typed), shown);
+}
+
+class OnlineTest : public testing::Test {
+protected:
+    static net::Network& networkOf(PlayedGame& game) { return game.game().shared<net::Network>(); }
+    static bool isIn(PlayedGame& game, std::string_view scene) { return game.scene().name() == scene; }
+    static OnlineStandings& standingsOf(PlayedGame& game) { return game.scene().shared<OnlineStandings>(); }
+
+    /// Runs all games until `done`. The time-out is by the wall clock, as the network is.
+    void await(std::string_view what, const std::function<bool()>& done) {
+        for (const double end = net::steadySeconds() + 40; !done();) {
+            if (net::steadySeconds() > end)
+                throw std::runtime_error(format("timed out waiting for {}", what));
+            for (PlayedGame& game : games)
+                game.frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    void awaitText(PlayedGame& game, std::string_view words) {
+        await(words, [&] { return game.shows(words); });
+    }
+    void tap(PlayedGame& game, std::string_view control) {
+        await(control, [&] { return game.control(control).has_value(); });
+        game.tap(control);
+    }
+    void fill(PlayedGame& game, std::string_view field, std::string_view text) {
+        tap(game, field);
+        game.type(text);
+        game.frame();
+    }
+
+    PlayedGame& start(playtest::DriverSettings settings = {}) {
+        PlayedGame& game = games.emplace_back(std::move(settings));
+        useServer(game.game(), address);
+        return game;
+    }
+    PlayedGame& connect(std::string_view nickname, CarSlot slot = kDefaultCar) {
+        PlayedGame& game = start();
+        game.prefs().setInt(pref::carcolnum(slot), 4);
+        game.enter(scenes::Connect, Mode::Playground, slot);
+        fill(game, "usernameInput", nickname);
+        tap(game, "OnClickConnect");
+        await("the lobby", [&] { return isIn(game, scenes::Lobby); });
+        return game;
+    }
+    void meet(PlayedGame& host, PlayedGame& guest) {
+        fill(host, "roomInputField", "Sunday");
+        tap(host, "CreateRoom");
+        tap(guest, "OnClickItem");
+        awaitText(guest, "Room Name: Sunday");
+    }
+    void startRace(PlayedGame& host) {
+        tap(host, "OnClickPlayButton");
+        for (PlayedGame& game : games)
+            await("the go", [&] { return bool(game.scene().find("CarControls")); });
+    }
+    static void carry(PlayedGame& game, const Pose& ground) {
+        drivenBody(game.the<GearSwich>()).placeAtRest({ground.position + kUp * 0.8f, ground.rotation});
+        game.run(0.05f);
+    }
+    /// Through that many checkpoints, and then to the side of the road.
+    static void advance(PlayedGame& game, int checkpoints, float aside) {
+        const OnlineStandings& standings = standingsOf(game);
+        for (int i = 0; i < checkpoints; ++i) {
+            const Object& next =
+                *game.scene().find(format("Chk{}", standings.progress.nChk % standings.checkpoints + 1));
+            carry(game, {next.toWorldPoint({aside, 0, 2}), next.rotation()});
+        }
+        game.run(0.3f);
+    }
+    static std::vector<std::string> results(PlayedGame& game) {
+        std::vector<std::string> lines;
+        for (const auto& item : game.texts())
+            if (item.name.starts_with("PlayersFinishText"))
+                lines.push_back(item.text);
+        return lines;
+    }
+
+    std::optional<net::Server> server{net::Address{.port = 0}};
+    const net::Address address{.port = server->port()};
+    std::deque<PlayedGame> games;
+};
+
+TEST_F(OnlineTest, ABadNicknameOrASilentServerLeavesThePlayerAbleToTryAgain) {
+    server.reset();
+    PlayedGame& game = start();
+    game.load(scenes::Connect);
+    fill(game, "usernameInput", "민수");
+    tap(game, "OnClickConnect");
+    EXPECT_TRUE(game.shows("needs 3 to 20"));
+    expectSoundLayout(game);
+
+    fill(game, "usernameInput", " shit");
+    tap(game, "OnClickConnect");
+    awaitText(game, "Connecting...");
+    awaitText(game, "does not answer");
+    server.emplace(address);
+    tap(game, "OnClickConnect");
+    await("the lobby", [&] { return isIn(game, scenes::Lobby); });
+    EXPECT_EQ(networkOf(game).nickname, "민수 ****");
+
+    server.reset();
+    awaitText(game, "has stopped");
+    expectSoundLayout(game);
+    tap(game, "ConnectAgain");
+    EXPECT_TRUE(isIn(game, scenes::Connect));
+}
+
+TEST_F(OnlineTest, RoomsAreListedRefusedJoinedAndLeft) {
+    PlayedGame &host = connect("Ada"), &guest = connect("Brian");
+    fill(host, "roomInputField", "Sunday");
+    tap(host, "CreateRoom");
+    awaitText(guest, "1/8");
+    EXPECT_FALSE(host.control("OnClickPlayButton"));
+    guest.run(61);
+    EXPECT_EQ(guest.find("RoomItem").size(), 1) << "it outlasts the periodic clearing, and is listed once";
+
+    fill(guest, "roomInputField", "Sunday");
+    tap(guest, "CreateRoom");
+    awaitText(guest, "A room of that name exists");
+    EXPECT_TRUE(guest.control("CreateRoom"));
+    expectSoundLayout(guest);
+
+    tap(guest, "OnClickItem");
+    tap(guest, "OnClickLeftArrow");
+    await("the last avatar", [&] { return networkOf(host).room()->players.back().get<int>("playerAvatar") == 7; });
+    await("the start button", [&] { return host.control("OnClickPlayButton").has_value(); });
+    EXPECT_FALSE(guest.control("KickPlayer") || guest.control("LapUp") || guest.control("OnClickPlayButton"));
+    expectSoundLayout(host);
+
+    // The roles change places.
+    tap(host, "OnClickLeaveRoom");
+    tap(guest, "LapUp");
+    tap(host, "OnClickItem");
+    tap(guest, "KickPlayer");
+    awaitText(host, "removed you");
+    awaitText(guest, "Waiting for another driver");
+    tap(host, "BackToMenu");
+    EXPECT_TRUE(isIn(host, scenes::Menu));
+}
+
+TEST_F(OnlineTest, TwoRaceToTheFinishAndStartAfresh) {
+    PlayedGame &host = connect("Ada"), &guest = connect("Brian", CarSlot::Patrol);
+    meet(host, guest);
+    tap(host, "LapUp");
+    startRace(host);
+    EXPECT_EQ(standingsOf(guest).LapsSelected, 3);
+    const Object& other = *host.scene().findByTag(tag::AI);
+    EXPECT_EQ(rigIdentity(other).slot, CarSlot::Patrol);
+    EXPECT_EQ(rigIdentity(other).paint, 4);
+    EXPECT_EQ(other.getInTree<Text3D>()->text, "Brian");
+
+    const int lap = standingsOf(host).checkpoints;
+    advance(host, 5, -3);
+    advance(guest, 9, 3);
+    awaitText(host, "2nd Place");
+    awaitText(guest, "1st Place");
+    advance(guest, 3 * lap - 9, 3);
+    EXPECT_FALSE(standingsOf(guest).finished);
+    advance(guest, 1, 3);
+    awaitText(host, "1st Place   Brian");
+    EXPECT_TRUE(host.shows("Seconds left"));
+    advance(host, 3 * lap - 4, -3);
+    awaitText(guest, "2nd Place   Ada");
+    EXPECT_THAT(results(host), ElementsAre("1st Place   Brian", "2nd Place   Ada"));
+    EXPECT_EQ(results(guest), results(host));
+
+    tap(guest, "ReturnToLobby");
+    awaitText(host, "Brian has left");
+    await("the lobby", [&] { return isIn(host, scenes::Lobby) && isIn(guest, scenes::Lobby); });
+    meet(guest, host);
+    startRace(guest);
+    advance(host, 1, 0);
+    EXPECT_TRUE(host.shows("1st Place")) << "no score is left over";
+    EXPECT_THAT(results(host), testing::IsEmpty());
+
+    // The one who is late is not waited for.
+    advance(host, 2 * lap, 0);
+    await("the countdown's end", [&] { return isIn(host, scenes::Lobby) && isIn(guest, scenes::Lobby); });
+}
+
+TEST_F(OnlineTest, AStarCountsForItsCollectorAndTheMenuStopsNobody) {
+    PlayedGame &host = connect("Ada"), &guest = connect("Brian");
+    meet(host, guest);
+    startRace(host);
+    auto &hosts = host.the<Brellix::ObjectSpawner>(), &guests = guest.the<Brellix::ObjectSpawner>();
+    await("the star", [&] { return hosts.obj && guests.obj; });
+    EXPECT_EQ(hosts.obj->position(), guests.obj->position());
+    const Pose before = drivenBody(guest.the<GearSwich>()).object().pose();
+    carry(guest, guests.obj->pose());
+    carry(guest, before);
+    await("the star to go", [&] { return !hosts.obj; });
+    guests.view->call(networkOf(host).localPlayer().actor, "Instantiate", {0});
+    const double gone = host.game().clock().time();
+    await("the next star", [&] { return hosts.obj && guests.obj; });
+    EXPECT_GT(host.game().clock().time() - gone, 5) << "only the host places one";
+    EXPECT_EQ(guest.prefs().getInt(pref::Star), 1);
+    EXPECT_EQ(host.prefs().getInt(pref::Star), 0);
+
+    guest.press(Key::Escape);
+    EXPECT_EQ(guest.game().clock().timeScale, 1);
+    expectSoundLayout(guest);
+    tap(guest, "Disconnect");
+    EXPECT_TRUE(isIn(guest, scenes::Menu));
+    EXPECT_FALSE(networkOf(guest).connected());
+    await("the lobby", [&] { return isIn(host, scenes::Lobby) && host.control("CreateRoom"); });
+}
+
+TEST_F(OnlineTest, QuickMatchOpensARoomOrJoinsTheOneThatIsOpen) {
+    const auto build = [](Scene& scene) -> SceneBuild {
+        scene.addObject("MatchMaker").add<MatchMaker>().prefab = scene.defineTemplate("Token", [](Object&) {});
+        co_return;
+    };
+    for (const std::size_t tokens : {1, 2}) {
+        start({.extraScenes = {{"Quick", build}}}).load("Quick");
+        for (PlayedGame& game : games)
+            await("the tokens", [&] { return game.find("Token(Clone)").size() == tokens; });
+    }
+}
+
+} // namespace
+} // namespace rw
