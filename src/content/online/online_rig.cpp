@@ -59,8 +59,8 @@ Text3D& addNameLabel(Object& vehicle) {
     Object& holder = vehicle.addChild("labelposition", kUp * kLabelHeight);
     auto& billboard = holder.add<Brellix::UIBillboard>();
     billboard.scaleWithDistance = true;
-    billboard.scaleMultiplier = 7;
-    billboard.leastScale = 0.6f;
+    billboard.scaleMultiplier = 2.2f;
+    billboard.leastScale = 0.8f;
     const MeshPtr plate = plateFor(vehicle.getInParents<net::NetworkView>()->owner()->nickname);
     holder.add<MeshRenderer>(plate, makeMaterial({.shading = Shading::Unlit, .color = Color::hex(0x131b27)}))
         .castsShadow = false;
