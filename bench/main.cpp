@@ -1,11 +1,13 @@
 // What each scene costs to load, to simulate and to draw. Run it on a quiet machine:
 //     build/bin/roadworthy-bench --benchmark_filter=Parking
+// Loading and memory count what earlier rows have left behind, so for those figures run one row alone.
 #include <benchmark/benchmark.h>
 
 #include "common/mode.hpp"
 #include "common/scene_names.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/services/display.hpp"
+#include "memory.hpp"
 #include "playtest/pilot.hpp"
 #include "vehicle/damage/vehicle_damage.hpp"
 
@@ -111,8 +113,10 @@ void measure(benchmark::State& state, const Row& row) {
         driver.run(kDrawnSeconds);
         const playtest::FrameStats drawn = driver.takeStats();
         state.counters["draw_ms"] = drawn.drawing.median;
+        state.counters["draw_p99_ms"] = drawn.drawing.p99;
         state.counters["draws"] = drawn.drawCalls;
         state.counters["triangles"] = drawn.triangles;
+        state.counters["peak_MiB"] = peakMebibytes(getpid());
 
         if (!driver.game().errors().empty() || driver.pilotStatus().starts_with("failed"))
             state.SkipWithError("a script or the robot failed");

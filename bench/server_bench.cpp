@@ -1,7 +1,6 @@
 // What the room server can carry. The server is the real program, in a process of its own, on loopback.
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include <spawn.h>
@@ -13,6 +12,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/net/link/transport.hpp"
+#include "memory.hpp"
 
 namespace {
 
@@ -87,15 +87,6 @@ Tally race(const Address& server, int firstRoom, int rooms) {
                 racer.run(tally);
     }
     return tally;
-}
-
-/// The peak of a running process. Its rusage would count the memory of the process that started it.
-double peakMebibytes(pid_t process) {
-    std::ifstream status(format("/proc/{}/status", process));
-    for (std::string word; status >> word;)
-        if (double kibibytes = 0; word == "VmHWM:" && status >> kibibytes)
-            return kibibytes / 1024;
-    return 0;
 }
 
 void serverUnderLoad(benchmark::State& state) {
