@@ -10,6 +10,7 @@
 #include "memory.hpp"
 #include "playtest/pilot.hpp"
 #include "vehicle/damage/vehicle_damage.hpp"
+#include "world/regions/region_gates.hpp"
 
 namespace {
 
@@ -46,6 +47,21 @@ void cruise(Driver& driver) {
     driver.run(20);
 }
 
+/// Through a gate, to where its region begins.
+template <class Gate>
+void leaveTown(Driver& driver) {
+    driver.run(1);
+    const auto& gate = driver.the<Gate>();
+    const auto putAt = [&](float beyond) {
+        driver.place("Car", gate.object().toWorldPoint({3, 0.7f, beyond}), gate.object().eulerAngles().y);
+        driver.run(0.1f);
+    };
+    putAt(0);
+    putAt(20);
+    driver.tap(gate.kind().outButton);
+    putAt(45);
+}
+
 const Row kRows[] = {
     {"Menu", scenes::Menu},
     {"Garage", scenes::Menu, Mode::Menu,
@@ -78,6 +94,11 @@ const Row kRows[] = {
     // Two minutes among the traffic, ending at a busy junction.
     {"City", scenes::City, Mode::FreeDriving, cruise, 120},
     {"CityLowest", scenes::City, Mode::FreeDriving, cruise, 120, 0},
+    {"NewCityDay", scenes::NewCityDay, Mode::NewCity, cruise, 60},
+    {"NewCityNight", scenes::NewCityNight, Mode::NewCity, cruise, 60},
+    {"Mountain", scenes::City, Mode::FreeDriving, leaveTown<CrossOnOff2>, 5},
+    {"Highway", scenes::City, Mode::FreeDriving, leaveTown<CrossOnOff_CityWay>, 5},
+    {"TestGrounds", scenes::City, Mode::FreeDriving, leaveTown<GinungMapOnOff>, 5},
     {"Playground", scenes::Playground, Mode::Playground},
     // Into a wall at speed 80, with the repair that follows; the figure to watch is sim_max_ms.
     {"Crash", scenes::Playground, Mode::Playground, crashAndRepair, 6},

@@ -162,6 +162,35 @@ TEST_F(OpenWorld, TheRingRoadHasItsOwnCarsAndGifts) {
     EXPECT_EQ(game.scene().name(), scenes::Menu);
 }
 
+TEST_F(OpenWorld, EachHoverGiftLiesOnOpenGroundAndUnlocksItsMode) {
+    for (const GiftKind& kind : giftKinds()) {
+        if (kind.grants != GiftKind::Grants::Hover)
+            continue;
+        start(kind.cars.front());
+        const Vec3 gift = game.scene().find(kind.className)->position();
+        // A sight is built when the camera comes near.
+        for (int wait = 0; wait < 80; ++wait)
+            put(gift + kUp * 8.0f);
+        put(gift);
+        game.run(1);
+        EXPECT_TRUE(pref::hoverUnlock(kind.cars.front())->owned(game.prefs())) << kind.className;
+        EXPECT_NEAR(game.scene().find("Car")->position().y, gift.y + 0.7f, 0.6f) << kind.className;
+    }
+}
+
+TEST_F(OpenWorld, TheSunGoesRoundFromTheParksGateUntilTheParkIsLeft) {
+    start();
+    const Environment fixed = air();
+    for (const float z : {-560.0f, -514.0f, -505.0f})
+        put({828, kGround, z});
+    game.the<DayNightControllerPark>().daySpeedMultiplier = 4;
+    game.run(2.2f);
+    EXPECT_EQ(air().sky, Environment::Sky::Night);
+    put({828, kGround, -720});
+    EXPECT_TRUE(air() == fixed);
+    EXPECT_FALSE(has("Park"));
+}
+
 TEST_F(OpenWorld, PortalsLeadToTheCarParkAndBack) {
     start();
     const auto arrivesIn = [&](std::string_view scene) {

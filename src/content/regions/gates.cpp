@@ -103,6 +103,7 @@ void addRegionGates(const OpenWorld& world) {
 
         RegionGate& gate = region.addGate(addVolume(gates, "Gate", middle, kVolume));
         gate.CityOff = world.city.fixed;
+        gate.seas = {world.sights.at("BeachSet").root};
         addDarkness(gate.object());
         addPrompt(canvas, gate, term);
         scene.defineTemplate(std::string(gate.kind().resource), [plan, ground, &region](Object& root) {

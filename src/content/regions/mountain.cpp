@@ -84,12 +84,12 @@ void addRockFall(Object& root, const Massif& massif, float along) {
     const MaterialPtr stone = makeMaterial({.name = "Boulder"});
     for (int i = 0; i < 7; ++i) {
         const float radius = 0.55f + 0.2f * float(i % 3);
-        const Vec3 ledge = massif.at(inPlan(massif.road.at(along + 3.5f * float(i)).beside(-23 - 3 * float(i % 3))));
-        Object& rock = stones.addChild("Stone", ledge + kUp * 2.5f, euler(31.0f * float(i), 47.0f * float(i), 0));
+        const Vec3 ledge = massif.at(inPlan(massif.road.at(along + 3.5f * float(i)).beside(-27 - 3 * float(i % 3))));
+        Object& rock = stones.addChild("Stone", ledge + kUp * 4.0f, euler(31.0f * float(i), 47.0f * float(i), 0));
         rock.setLayer(layer::Prop);
         rock.add<MeshRenderer>(boulderMesh(radius), stone);
         rock.add<SphereCollider>(0.85f * radius);
-        rock.add<Body>().setMass(260 * radius);
+        rock.add<Body>(BodySettings{.mass = 260 * radius, .maxAngularVelocity = 30});
     }
     stones.hide();
     const PathPoint before = massif.road.at(along - kWarning);

@@ -1,5 +1,6 @@
 #include "content/regions/regions.hpp"
 
+#include "content/props/gift.hpp"
 #include "content/regions/region_kit.hpp"
 #include "world/regions/area_switches.hpp"
 #include "world/regions/portals.hpp"
@@ -37,6 +38,20 @@ void addCityPortals(const OpenWorld& world) {
     world.chart.destinations.push_back({"region.farm", "truck", spotOf("puppy")});
 }
 
+/// Cars wait in the corners of the ring road, and hover modes at the sights.
+void addCityGifts(const OpenWorld& world) {
+    constexpr std::pair<std::string_view, std::string_view> kAtSights[] = {
+        {"CarGift_SianHover", "Airport"},     {"CarGift_MclarenHover", "BeachSet"},
+        {"CarGift_G70Hover", "School"},       {"CarGift_VenenoHover", "Villa"},
+        {"CarGift_LykanHover", "Park"},       {"CarGift_BolideHover", "Riverside"},
+        {"CarGift_TeslaHover", "RocketSite"},
+    };
+    Object& gifts = world.city.fixed->addChild("Gifts", kUp * world.city.groundHeight);
+    addGifts(gifts, Data::load("maps/ring_road.json"));
+    for (const auto& [gift, sight] : kAtSights)
+        addGift(gifts.scene(), gift, world.sights.find(sight)->second.gift).setParent(&gifts);
+}
+
 } // namespace
 
 void addOpenWorld(const OpenWorld& world) {
@@ -44,11 +59,12 @@ void addOpenWorld(const OpenWorld& world) {
     addFinishCanopy(world.city);
     addRingRoad(world);
     addRegionGates(world);
+    addSightSwitches(world);
     if (storedMode(scene.game().prefs()) == Mode::RoadTest)
         return;
     addFarm(world);
     addCityPortals(world);
-    addGifts(world.city.fixed->addChild("Gifts", kUp * world.city.groundHeight), Data::load("maps/ring_road.json"));
+    addCityGifts(world);
 }
 
 } // namespace rw::content

@@ -3,12 +3,14 @@
 
 #include "content/city/city.hpp"
 #include "content/navigator/chart.hpp"
+#include "content/sights/sights.hpp"
 
 namespace rw::content {
 
 /// What the open world's builders share.
 struct OpenWorld {
     const City& city;
+    const Sights& sights;
     Object& cityCars;
     Object& follower; ///< Goes wherever the player does.
     RigSettings& rig;
@@ -19,6 +21,8 @@ struct OpenWorld {
 void addOpenWorld(const OpenWorld& world);
 
 void addRingRoad(const OpenWorld& world);
+/// The volumes that show and hide the sights, and the park's sun.
+void addSightSwitches(const OpenWorld& world);
 /// The horse, the pig, the puppy and the sunglasses.
 void addFarm(const OpenWorld& world);
 /// Also defines the regions' resources, and charts them.

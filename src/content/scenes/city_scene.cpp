@@ -20,8 +20,8 @@ SceneBuild buildCityScene(Scene& scene) {
     addRoadTest(scene, city, rig);
     Chart chart = chartOf(city);
     chart.testRoute = scene.shared<TestRoute>().path();
-    addOpenWorld({city, traffic, follower.object(), rig, chart});
-    addSights(scene, city.groundHeight, chart);
+    const Sights sights = addSights(scene, city.groundHeight, chart);
+    addOpenWorld({city, sights, traffic, follower.object(), rig, chart});
     addNavigator(scene, rig, std::move(chart));
     addPlayerRig(scene, rig);
 }
