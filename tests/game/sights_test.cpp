@@ -1,8 +1,11 @@
+#include "engine/services/display.hpp"
+#include "engine/ui/controls.hpp"
 #include "game/game_test.hpp"
 #include "playtest/pilots/ready.hpp"
 #include "vehicle/damage/vehicle_damage.hpp"
 #include "world/car_wash/car_wash.hpp"
 #include "world/carriers/carriers.hpp"
+#include "world/navigator/navigator.hpp"
 #include "world/props/props.hpp"
 #include "world/rocket/rocket.hpp"
 #include "world/trains/trains.hpp"
@@ -99,6 +102,11 @@ void rideTheRocket(Tourist& t) {
     EXPECT_TRUE(t.runUntil([&] { return !t.car; }, 1));
 }
 
+void rideTheRocketAt30Frames(Tourist& t) {
+    t.game().display().targetFrameRate = 30;
+    rideTheRocket(t);
+}
+
 void getWashed(Tourist& t) {
     ASSERT_TRUE(t.driveUntil([&] { return t.at().z < -1534.5f; }, 2));
     t.run(1.5f);
@@ -160,6 +168,13 @@ void rideTheToyTrain(Tourist& t) {
     EXPECT_LT(t.thing("Train").position().x, -280);
 }
 
+void hitThePowderKeg(Tourist& t) {
+    const Ref<ParticleSystem> first = t.the<Barrel>().explosion;
+    ASSERT_TRUE(t.driveUntil([&] { return t.the<Barrel>().explosion != first; }, 8));
+    t.run(0.1f);
+    EXPECT_GT(t.the<Barrel>().explosion->particleCount(), 0u);
+}
+
 void bendATree(Tourist& t) {
     const Object& tree = t.thing("Bendy");
     ASSERT_TRUE(t.driveUntil([&] { return tree.up().y < 0.3f; }, 4));
@@ -182,13 +197,15 @@ const Tour kTours[] = {
     {"Monorail", {1050, kGround, -1572}, 90, takeTheMonorail},
     {"Jump", {1153, kGround, -1550}, 180, jump},
     {"Rocket", {825, kGround, -1752}, 180, rideTheRocket},
+    {"RocketAt30Frames", {825, kGround, -1752}, 180, rideTheRocketAt30Frames},
     {"CarWash", {792, kGround, -1518}, 180, getWashed},
     {"RepairLift", {768, kGround, -1515}, 180, getRepaired},
     {"Whale", {-10, -8.9f, -770}, 270, rescueTheWhale},
     {"LevelCrossing", {828, kGround, -620}, 0, meetTheTrain},
     {"Garage", {901, kGround, -532}, 0, openTheGarage},
     {"ToyTrain", {30, 0, -16}, 180, rideTheToyTrain, scenes::Playground},
-    {"BendyTree", {96, 0, -6}, 0, bendATree, scenes::Playground},
+    {"PowderKeg", {99, 0, 90}, 0, hitThePowderKeg, scenes::Playground},
+    {"BendyTree", {68, 0, -6}, 0, bendATree, scenes::Playground},
 };
 
 class Tours : public testing::TestWithParam<Tour> {};
@@ -200,6 +217,20 @@ TEST_P(Tours, HaveTheirEffectOnTheRealCar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sights, Tours, testing::ValuesIn(kTours), [](const auto& tour) { return tour.param.name; });
+
+TEST(Sights, TheNavigatorFindsARoadToEach) {
+    PlayedGame game;
+    game.prefs().setInt(pref::NaviActive, 1);
+    game.enter(scenes::City, Mode::FreeDriving);
+    game.run(0.5f);
+    int found = 0;
+    for (int number = 1; !game.find(format("SetNewDestination{}", number)).empty(); ++number, ++found) {
+        game.find(format("SetNewDestination{}", number)).front()->get<ui::Button>()->onClick.raise();
+        game.run(1.2f);
+        EXPECT_TRUE(number == 1 || game.the<Orlandex::Wayloom::Navigator>().currentPath()) << number;
+    }
+    EXPECT_GT(found, 17);
+}
 
 } // namespace
 } // namespace rw
