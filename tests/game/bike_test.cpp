@@ -141,6 +141,15 @@ TEST(BikePatrol, OnlyTheChosenBikeIsRidden) {
     EXPECT_LT(bikes.at(0)->speed, 1);
     EXPECT_GT(bikes.at(1)->speed, 8);
     EXPECT_EQ(game.the<Zorvik2::BikeCamera>().target.get(), &bikes[1]->object());
+    game.tap("PoliceLightSwitch");
+    EXPECT_TRUE(bikes[1]->object().get<PoliceLights>()->activeLight);
+
+    game.tap("CurrentBikeActive0");
+    game.key(Key::A, false);
+    game.run(0.1f);
+    game.tap("CurrentBikeActive1");
+    game.run(0.1f);
+    EXPECT_EQ(bikes[1]->accel, 0) << "the throttle was let go on the other bike";
 }
 
 } // namespace

@@ -147,8 +147,17 @@ TEST(CarParts, ARoofWorksTheWindowsButNeverAgainstThePlayer) {
     game.run(12.6f);
     game.tap("CamaroOpenCar");
     game.tap("CamaroWindow");
-    game.run(12);
+    game.run(12.6f);
     EXPECT_FALSE(windows.isOpen());
+
+    game.tap("CamaroOpenCar");
+    game.run(2.1f);
+    game.tap("CamaroWindow");
+    game.run(10.5f);
+    game.tap("CamaroOpenCar");
+    game.tap("CamaroWindow");
+    game.run(12);
+    EXPECT_TRUE(windows.isOpen()) << "they were up when the roof began to close";
 }
 
 TEST(CarParts, ADoorThatWasLeftMovingInTheShowroomIsFoundOpen) {

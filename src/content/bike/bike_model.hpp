@@ -13,6 +13,8 @@ inline constexpr Vec3 kFrontHub{0, kWheelRadius, 0.78f}, kBackHub{0, kWheelRadiu
 inline constexpr float kRake = 25;                    ///< Degrees that the fork leans back.
 inline constexpr Vec3 kExhaust{0.19f, 0.35f, -1.04f}; ///< The right one's mouth.
 inline constexpr Vec2 kFootprint{0.8f, 2.2f};
+inline constexpr float kHeight = 1.37f; ///< To the top of the screen.
+inline constexpr float kSeatHeight = 0.8f;
 } // namespace bike
 
 struct BikeModel {

@@ -1,5 +1,6 @@
 #include "content/showroom/effects.hpp"
 
+#include "content/bike/bike_model.hpp"
 #include "content/showroom/chassis.hpp"
 #include "content/showroom/studio.hpp"
 #include "content/sounds/sounds.hpp"
@@ -14,9 +15,10 @@
 namespace rw::content {
 namespace {
 
-constexpr float kFloorLift = 0.006f; // m
-constexpr float kSideYaw = 70;       // Degrees that the camera orbits to face a read-out.
-constexpr float kSideSector = 40;    // Degrees to either side of that.
+constexpr float kFloorLift = 0.006f;                             // m
+constexpr float kSideYaw = 70;                                   // Degrees that the camera orbits to face a read-out.
+constexpr float kSideSector = 40;                                // Degrees to either side of that.
+constexpr float kReadoutHeight = 1.65f, kHeightOverBike = 2.28f; // m
 
 void addServices(Object& holder, Camera& camera, ui::Canvas& canvas, const GarageScreen& screen) {
     auto& sounds = holder.add<SoundManager>();
@@ -147,7 +149,7 @@ void addExplodedView(DemoManager& showroom, Object& parent, const GarageScreen& 
 Object& addReadout(Object& parent, std::string name, float yaw) {
     const Quat facing = parent.rotation() * euler(0, yaw, 0);
     Object& readout = parent.addChild(std::move(name));
-    readout.setPose({facing * Vec3(0, 1.65f, kTurntableRadius + 0.2f), facing});
+    readout.setPose({facing * Vec3(0, kReadoutHeight, kTurntableRadius + 0.2f), facing});
     readout.add<RectMeshAnim>();
     readout.add<RingMeshAnim>();
     readout.add<TextMeshAnim>();
@@ -187,6 +189,24 @@ Figure addDial(Object& readout, float x) {
     return {addText(dial, {0, -0.14f, 0}, 0.135f, theme::kText), addText(dial, {0, 0.05f, 0}, 0.2f, kWhite)};
 }
 
+/// Each with its caption's term, in m.
+std::array<std::pair<const char*, float>, 6> measurementsOf(CarSlot slot) {
+    if (isMotorbike(slot))
+        return {{{"garage.length", bike::kFootprint.y},
+                 {"garage.width", bike::kFootprint.x},
+                 {"garage.height", bike::kHeight},
+                 {"garage.wheelbase", bike::kFrontHub.z - bike::kBackHub.z},
+                 {"garage.seat", bike::kSeatHeight},
+                 {"garage.wheel", 2 * bike::kWheelRadius}}};
+    const CarDimensions& car = carDimensions(slot);
+    return {{{"garage.length", car.body.size().z},
+             {"garage.width", car.body.size().x},
+             {"garage.height", car.body.max.y - car.groundHeight},
+             {"garage.wheelbase", car.hubs[0].z - car.hubs[2].z},
+             {"garage.track", 2 * std::abs(car.hubs[0].x)},
+             {"garage.wheel", 2 * car.wheelRadius}}};
+}
+
 void addReadouts(DemoManager& showroom, Object& parent) {
     Object& left = addReadout(parent, "LeftReadout", kSideYaw);
     Object& right = addReadout(parent, "RightReadout", -kSideYaw);
@@ -198,20 +218,13 @@ void addReadouts(DemoManager& showroom, Object& parent) {
 
     const std::array figures{addRuler(left, -1.6f), addRuler(left, 0), addRuler(left, 1.6f),
                              addDial(right, -1.3f), addDial(right, 0), addDial(right, 1.3f)};
-    const auto describe = [&showroom, figures] {
-        const bool measured = !isMotorbike(showroom.index());
-        const CarDimensions car = measured ? carDimensions(showroom.index()) : CarDimensions();
-        const std::pair<const char*, float> rows[] = {
-            {"garage.length", car.body.size().z},
-            {"garage.width", car.body.size().x},
-            {"garage.height", car.body.max.y - car.groundHeight},
-            {"garage.wheelbase", car.hubs[0].z - car.hubs[2].z},
-            {"garage.track", 2 * std::abs(car.hubs[0].x)},
-            {"garage.wheel", 2 * car.wheelRadius},
-        };
-        for (std::size_t i = 0; i < figures.size(); ++i) {
-            figures[i].caption->text = showroom.translate(rows[i].first);
-            figures[i].value->text = measured ? format("{:.2f} m", rows[i].second) : "-";
+    const auto describe = [&showroom, figures, readouts = std::array<Ref<Object>, 2>{left, right}] {
+        const float height = isMotorbike(showroom.index()) ? kHeightOverBike : kReadoutHeight;
+        for (const Ref<Object>& readout : readouts)
+            readout->setPosition(projectOnPlane(readout->position(), kUp) + kUp * height);
+        for (std::size_t i = 0; const auto& [term, metres] : measurementsOf(showroom.index())) {
+            figures[i].caption->text = showroom.translate(term);
+            figures[i++].value->text = format("{:.2f} m", metres);
         }
     };
     showroom.onCarShown.subscribe(showroom, [describe](CarSlot) { describe(); });

@@ -18,9 +18,14 @@ void BikeCamera::onStart() {
 }
 
 void BikeCamera::follow(Object& bike) {
+    // The release of a button that is held now will reach the new bike only.
+    if (bikeScript && &bikeScript->object() != &bike)
+        bikeScript->accelFwd = bikeScript->accelBack = bikeScript->steerAmount = 0;
     target = bike;
     bikeScript = bike.get<BikeControl>();
     Switch = 0;
+    if (const Ref<PoliceLights> lights = bike.get<PoliceLights>())
+        PLValue = lights->activeLight ? 1 : 0;
 }
 
 void BikeCamera::CameraSwitch() {

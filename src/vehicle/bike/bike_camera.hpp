@@ -49,7 +49,7 @@ private:
     Ref<Camera> camera_;
     float yVelocity = 0; ///< Degrees/s
     float restTime = 0;  ///< s until the bike may be stood up again
-    int PLValue = 2;     ///< The police switch: 0 off, 1 on, 2 untouched and so on.
+    int PLValue = 2;     ///< The police switch: 0 off, 1 on, 2 before it has seen any lights.
 };
 
 /// Hands the controls and the camera to one of several bikes.

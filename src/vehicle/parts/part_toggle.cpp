@@ -51,10 +51,10 @@ float PartToggle::begin(bool open) {
         after(kind_.shutTime, "Shut", [this] { layBare(false); });
     }
 
-    if (!open && kind_.windowDelay > 0)
-        after(kind_.windowDelay, "WindowClose", [this] { moveWindows(false); });
-    else
+    if (open || kind_.windowDelay == 0)
         moveWindows(open);
+    else if (windows->isOpen())
+        after(kind_.windowDelay, "WindowClose", [this] { moveWindows(false); });
 
     if (open && kind_.liftDelay > 0)
         after(kind_.liftDelay, "DoorUp", [this] { playAll(true); });
