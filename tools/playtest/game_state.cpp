@@ -23,6 +23,12 @@ GameState::Car readCar(const GearSwich& cockpit) {
             .fuel = car.fuelLevel()};
 }
 
+/// On the rocket or a train it is outside its rig.
+const Zorvik2::BikeControl& bikeOf(const GearSwich& cockpit) {
+    const auto inRig = cockpit.BikePack->getInTree<Zorvik2::BikeControl>(Search::All);
+    return inRig ? *inRig : *cockpit.scene().findComponent<Zorvik2::BikeControl>();
+}
+
 GameState::Car readBike(const Zorvik2::BikeControl& bike) {
     return {.slot = number(CarSlot::Patrol),
             .speed = int(bike.speed),
@@ -58,7 +64,7 @@ GameState readGameState(Scene& scene) {
         if (cockpit->CarPack->active())
             state.car = readCar(*cockpit);
         else if (cockpit->BikePack)
-            state.car = readBike(*cockpit->BikePack->getInTree<Zorvik2::BikeControl>(Search::All));
+            state.car = readBike(bikeOf(*cockpit));
         state.step = cockpit->audiovar;
         const auto& roadTestScore = cockpit->parts.referee->roadTestScore;
         state.score = roadTestScore ? roadTestScore() : cockpit->score;

@@ -108,6 +108,7 @@ void wireRocketSite(const Place& place) {
     launch.imt = wireRocket(place);
     launch.imt2 = place.add<LaunchPadFlames>("PadFlames");
     launch.imt2->baseflames = place["PadFlames"].getAllInTree<ParticleSystem>();
+    place.add<LaunchClamp>("Launch").vehicle = place.player.body;
 
     auto& lift = place.add<UpToRoket>("Lift");
     lift.ChildObject = place.player.vehicle;

@@ -98,6 +98,15 @@ private:
     void onPlayerEnter() override;
 };
 
+/// Fixes the vehicle to the deck for the flight, which would shake a motorbike off.
+class LaunchClamp final : public PlayerTrigger {
+public:
+    Ref<Body> vehicle;
+
+private:
+    void onPlayerEnter() override { vehicle->setKinematic(true); }
+};
+
 /// The site as a whole.
 class RoketCollider final : public PlayerTrigger {
 public:
