@@ -219,6 +219,9 @@ TEST_F(OpenWorld, TheNewCityStartsAtTheChosenTimeOfDay) {
         EXPECT_EQ(has("Track02"), night);
         EXPECT_EQ(air().sky == Environment::Sky::Night, night);
     }
+    const Vec3 from = game.scene().find("Car")->position();
+    game.setPilot(playtest::makePilot("cruise"));
+    EXPECT_TRUE(game.runUntil([&] { return distance(game.scene().find("Car")->position(), from) > 120; }, 60));
 }
 
 } // namespace

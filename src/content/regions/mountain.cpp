@@ -89,7 +89,7 @@ void addRockFall(Object& root, const Massif& massif, float along) {
         rock.setLayer(layer::Prop);
         rock.add<MeshRenderer>(boulderMesh(radius), stone);
         rock.add<SphereCollider>(0.85f * radius);
-        rock.add<Body>(BodySettings{.mass = 260 * radius, .maxAngularVelocity = 30});
+        rock.add<Body>(BodySettings{.mass = 260 * radius, .linearDrag = 0.25f, .maxAngularVelocity = 30});
     }
     stones.hide();
     const PathPoint before = massif.road.at(along - kWarning);

@@ -14,7 +14,7 @@ struct TestLeg {
     const Turn* turn = nullptr;
 };
 
-/// The city's scene shares one: scene.findShared<TestRoute>().
+/// A town's scene shares one: scene.findShared<TestRoute>(). A town without a test fills in only its roads.
 struct TestRoute {
     std::shared_ptr<const RoadNetwork> roads;
     TestCentre centre;

@@ -3,6 +3,7 @@
 #include "content/city/city.hpp"
 #include "content/navigator/navigator_rig.hpp"
 #include "content/regions/region_kit.hpp"
+#include "content/road_test/test_route.hpp"
 #include "content/traffic/traffic.hpp"
 
 namespace rw::content {
@@ -30,6 +31,7 @@ Chart chartOf(const Data& plan, const RoadNetwork& roads, const Rect& site) {
 SceneBuild buildNewCity(Scene& scene, bool night) {
     const Data plan = Data::load(kRoadPlan);
     const auto roads = layOutRoads(plan);
+    scene.shared<TestRoute>().roads = roads;
     Object& town = scene.addObject("NewCity");
     MapSpots spots(kRoadPlan);
     const TownGround ground = buildTownGround(town, plan, *roads, *roads, spots);

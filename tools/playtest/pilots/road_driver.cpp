@@ -58,6 +58,8 @@ const TestRoute& RoadDriver::route() {
 
 bool RoadDriver::inTestCentre() {
     const Path& way = route().centre.wayOut;
+    if (way.points().empty())
+        return false;
     const float at = way.nearest(position());
     return distance(way.at(at).position, position()) < 5 && at < way.length() - 30;
 }
