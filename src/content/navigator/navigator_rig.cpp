@@ -39,16 +39,27 @@ Placement minimapPlace(float inset) {
     return Placement::at(ui::kTopRight, Vec2(-kMargin - inset), Vec2(kMinimapSize - 2 * inset));
 }
 
+/// The map's pin, as two flat drops that cross. Its second part is the white eye.
 Mesh pinMesh() {
+    constexpr float kTip = 3.2f, kEye = 4.2f, kRadius = 0.5f, kHalfDepth = 0.04f; // m
+    Outline drop{{0, kTip}};
+    for (float angle = -120; angle <= 120; angle += 20)
+        drop.emplace_back(kRadius * std::sin(radians(angle)), kEye + kRadius * std::cos(radians(angle)));
     MeshBuilder b;
-    b.lathe({{0, 3.2f}, {0.42f, 4.2f}, {0.62f, 4.75f}, {0.62f, 5.1f}, {0.42f, 5.45f}, {0, 5.62f}}, 12);
+    for (const float yaw : {0.0f, 90.0f}) {
+        auto turned = b.at({}, yaw);
+        b.extrude(drop, -kHalfDepth, kHalfDepth);
+    }
+    b.part(1).sphere({0, kEye, 0}, kRadius / 2, 10);
     return b.build();
 }
 
 Ref<MeshRenderer> addMarker(Scene& scene, const Spot& spot, int number) {
     Object& marker = scene.addObject(format("Destination{}", number), spot.position);
-    auto& pin = marker.add<MeshRenderer>(cached<Mesh>("navigator/pin", pinMesh),
-                                         makeMaterial({.color = {0.5f, 0.5f, 0.5f}, .smoothness = 0.6f}));
+    auto& pin =
+        marker.add<MeshRenderer>(cached<Mesh>("navigator/pin", pinMesh),
+                                 std::vector{makeMaterial({.shading = Shading::Unlit, .color = {0.5f, 0.5f, 0.5f}}),
+                                             makeMaterial({.shading = Shading::Unlit})});
     pin.castsShadow = false;
     pin.drawDistance = 200;
 
