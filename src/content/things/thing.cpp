@@ -51,8 +51,6 @@ MaterialPtr specialMaterial(const Data& node) {
     const auto name = node["material"].as<std::string>();
     if (name == "water")
         return makeMaterial({.shading = Shading::Water, .blend = Blend::Alpha, .smoothness = 0.9f});
-    if (name == "glass")
-        return makeMaterial({.shading = Shading::Glass, .blend = Blend::Alpha, .smoothness = 1});
     const auto pattern = std::ranges::find(kPatterns, name, &Pattern::name);
     if (pattern == std::end(kPatterns))
         node["material"].fail("is no material");
