@@ -107,6 +107,17 @@ TEST_F(SwitchboardTest, BadTrafficCostsItsSenderAlone) {
             for (int i = 0; i < 1000; ++i)
                 ask(peer, LeaveRoom{});
         },
+        // Far fewer are too many of those that others must answer or keep.
+        [&](PeerId peer) {
+            for (int i = 0; i < 20; ++i) {
+                ask(peer, CreateRoom{"Revolving door"});
+                ask(peer, LeaveRoom{});
+            }
+        },
+        [&](PeerId peer) {
+            for (int i = 0; i < 100; ++i)
+                ask(peer, Call{{}, kNoActor, "Destroy"});
+        },
     };
     PeerId offender = 10;
     for (const auto& offend : offences) {
@@ -121,6 +132,42 @@ TEST_F(SwitchboardTest, BadTrafficCostsItsSenderAlone) {
     ask(kGuest, Stream{{2, 1}, 0, {kInfinity}});
     EXPECT_THAT(dropped, IsEmpty());
     EXPECT_FALSE(heard.contains(kHost));
+}
+
+TEST(Transport, APeerThatDoesNotKeepUpIsLetGo) {
+    const auto server = Transport::listen({.port = 0}, 1), client = Transport::connect({.port = server->port()});
+    bool connected = false, lost = false;
+    const Transport::Handlers deaf{[](PeerId, std::uint32_t) {}, [](PeerId, ByteView) {}, [](PeerId, Farewell) {}};
+    const Transport::Handlers serving{[&](PeerId, std::uint32_t) { connected = true; }, deaf.received,
+                                      [&](PeerId, Farewell) { lost = true; }};
+    for (int i = 0; i < 1000 && !connected; ++i) {
+        client->poll(deaf);
+        server->wait(std::chrono::milliseconds(5));
+        server->poll(serving);
+    }
+    const auto sendMegabyte = [&](bool acknowledged) {
+        for (int i = 0; i < 1000 && !lost; ++i) {
+            server->send(0, Bytes(1000), Delivery::Reliable);
+            server->poll(serving);
+            if (acknowledged)
+                client->poll(deaf);
+        }
+    };
+    sendMegabyte(true);
+    EXPECT_FALSE(lost);
+    sendMegabyte(false);
+    EXPECT_TRUE(lost);
+}
+
+TEST_F(SwitchboardTest, TheLobbyHearsOfARoomHoweverManyOthersCameAndWent) {
+    ask(kStranger, JoinLobby{});
+    for (PeerId peer = 10; peer < 10 + 2 * kMaxRooms; ++peer) {
+        greet(peer);
+        ask(peer, CreateRoom{std::to_string(peer)});
+        board.disconnected(peer);
+    }
+    board.advanceTo(1);
+    EXPECT_EQ(last<RoomList>(kStranger).rooms.back().name, "Room");
 }
 
 struct Board : Script {

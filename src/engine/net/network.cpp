@@ -86,8 +86,11 @@ void Network::leaveRoom() {
 }
 
 void Network::setProperties(const Properties& changes) {
-    send(SetProperties{changes});
+    // Scripts publish in answer to other players' doings, who could otherwise use up our allowance with the server.
+    const Properties before = self_.properties;
     merge(self_.properties, changes);
+    if (self_.properties != before)
+        send(SetProperties{changes});
     if (Player* inRoom = member(self_.actor))
         merge(inRoom->properties, changes);
     onPropertiesChanged.raise(Player(localPlayer()));

@@ -33,17 +33,17 @@ void RaceFinishMP::onTriggerEnter(Collider& other) {
     onFinish.raise();
 }
 
-// Again whenever it turns out that somebody else was across the line just before.
+// Again whenever it turns out that somebody else was across the line just before. The place never improves, so a
+// rival who keeps changing their time cannot make us flood the server.
 void RaceFinishMP::publishPlace() {
     const net::Player& self = network().localPlayer();
     const std::vector<const net::Player*> finishers = finishersInOrder(network());
     const auto own = std::ranges::find(finishers, &self);
-    if (own == finishers.end())
+    const int place = int(own - finishers.begin()) + 1;
+    if (own == finishers.end() || place <= published_)
         return;
-    const int place = scene().shared<OnlineStandings>().posMax = int(own - finishers.begin()) + 1;
-    const std::string message = format("{}   {}", placeText(scene(), place), self.nickname);
-    if (self.get<std::string>(player_key::messageFinish) != message)
-        network().setProperties({{player_key::messageFinish, message}});
+    scene().shared<OnlineStandings>().posMax = published_ = place;
+    network().setProperties({{player_key::messageFinish, format("{}   {}", placeText(scene(), place), self.nickname)}});
 }
 
 void RaceManagerMP::onCreate() {

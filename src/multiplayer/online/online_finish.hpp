@@ -14,6 +14,8 @@ public:
 
 private:
     void publishPlace();
+
+    int published_ = 0; ///< The place that the others have been told.
 };
 
 /// Lists the finishers, and ends the race for everybody when anybody leaves.

@@ -21,8 +21,9 @@ ObjectSpawner::ObjectSpawner(net::NetworkView& view) : view(view) {
     view.answer(*this, "SetRespawn", Host, [this](Values& values) { SetRespawn(values.next<float>()); });
     view.answer(*this, "Return", Host, [this](Values&) { Return(); });
     view.answer(*this, "Destroy", Anyone, [this](Values&) { Destroy(); });
-    view.answer(*this, "Pickup", Anyone, [this](Values& values) { Pickup(values.next<int>()); });
-    view.answer(*this, "Drop", Anyone, [this](Values& values) { Drop(values.next<Vec3>()); });
+    // These two put the collectible out as well, which is the host's to do.
+    view.answer(*this, "Pickup", Host, [this](Values& values) { Pickup(values.next<int>()); });
+    view.answer(*this, "Drop", Host, [this](Values& values) { Drop(values.next<Vec3>()); });
 }
 
 void ObjectSpawner::onStart() {

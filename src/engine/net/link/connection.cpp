@@ -64,7 +64,7 @@ void Connection::receive(ByteView bytes) {
         // The quickest answer says most about the server's clock. The record fades, so that drift is followed.
         const double now = steadySeconds(), roundTrip = now - pong->sent;
         bestRoundTrip_ *= 1.01;
-        if (roundTrip < bestRoundTrip_) {
+        if (roundTrip >= 0 && roundTrip < bestRoundTrip_) {
             bestRoundTrip_ = roundTrip;
             clockOffset_ = pong->serverTime + roundTrip / 2 - now;
         }

@@ -15,6 +15,21 @@ constexpr double kBurst = 3; // s
 constexpr double kHelloTimeout = 10;   // s
 constexpr double kRoundInterval = 0.2; // s between updates of the room list
 
+template <class... Kinds>
+bool isAnyOf(const Request& request) {
+    return (std::holds_alternative<Kinds>(request) || ...);
+}
+
+/// s of the allowance. What has a long answer, or must wait in the queues of other games, is dear.
+double priceOf(const std::optional<Request>& request, std::size_t bytes) {
+    double price = 1 / kMessagesPerSecond;
+    if (request && isAnyOf<JoinLobby, CreateRoom, JoinRoom, LoadScene>(*request))
+        price = 0.25;
+    else if (request && isAnyOf<SetProperties, Call>(*request))
+        price = 0.05;
+    return std::max(price, double(bytes) / kBytesPerSecond);
+}
+
 } // namespace
 
 void Switchboard::connected(PeerId peer, std::uint32_t version) {
@@ -29,7 +44,7 @@ void Switchboard::received(PeerId peer, ByteView bytes) {
         return;
     Member& from = found->second;
     auto [request, malformed] = decodeRequest(bytes);
-    bool honest = !malformed && withinAllowance(from, bytes.size());
+    bool honest = !malformed && withinAllowance(from, priceOf(request, bytes.size()));
     if (honest && request) {
         // Hello comes first, and only once.
         honest = std::holds_alternative<Hello>(*request) != from.gameVersion.has_value() &&
@@ -52,15 +67,16 @@ void Switchboard::advanceTo(double seconds) {
     if (now_ < nextRoundAt_)
         return;
     nextRoundAt_ = now_ + kRoundInterval;
-    publishRoomChanges();
+    while (!changedRooms_.empty())
+        publishRoomChanges();
     for (auto next = members_.begin(); next != members_.end();)
         if (Member& member = next++->second; !member.gameVersion && now_ > member.connectedAt + kHelloTimeout)
             drop(member, Farewell::BadTraffic);
 }
 
 // Every message costs its sender some time, and nobody may run further into debt than one burst.
-bool Switchboard::withinAllowance(Member& from, std::size_t bytes) const {
-    from.paidUpAt = std::max(from.paidUpAt, now_) + std::max(1 / kMessagesPerSecond, double(bytes) / kBytesPerSecond);
+bool Switchboard::withinAllowance(Member& from, double price) const {
+    from.paidUpAt = std::max(from.paidUpAt, now_) + price;
     return from.paidUpAt <= now_ + kBurst;
 }
 
@@ -79,9 +95,6 @@ bool Switchboard::handle(Member& from, Ping& request) {
 bool Switchboard::handle(Member& from, JoinLobby&) {
     if (from.room)
         return true;
-    // The answer is long, so asking for it is dear.
-    constexpr double kPrice = 0.25; // s
-    from.paidUpAt += kPrice;
     from.inLobby = true;
     RoomList list;
     for (const auto& [key, room] : rooms_)

@@ -64,13 +64,14 @@ private:
     bool handle(Member& from, Call& request);
     bool handle(Member& from, Stream& request);
 
-    bool withinAllowance(Member& from, std::size_t bytes) const;
+    bool withinAllowance(Member& from, double price) const;
     static bool isHost(const Member& member) { return member.room && member.room->members.front() == &member; }
     static std::optional<Refusal> whyNotJoin(const Room& room);
     void enter(Member& member, Room& room);
     void leave(Member& member);
     void drop(Member& member, Farewell reason);
     RoomSummary summaryOf(const RoomKey& key) const;
+    /// As many as one list holds.
     void publishRoomChanges();
     void tell(const Member& member, Notice notice);
     void tellRoom(const Room& room, Notice notice, const Member* except = nullptr);

@@ -13,6 +13,14 @@ namespace {
 constexpr std::size_t kChannels = 2; // One for each Delivery, so that a lost message holds up no stream.
 constexpr enet_uint32 kLeastPatience = 5000, kMostPatience = 6000; // ms
 constexpr int kServerSocketBuffer = 2 << 20;                       // Bytes
+/// Bytes that may wait for one peer. ENet would keep any amount for one that acknowledges just often enough.
+constexpr std::size_t kMaxBacklog = 512 * 1024;
+/// So that one machine cannot take every seat; enough for a classroom behind one router.
+constexpr std::size_t kMaxPeersPerAddress = 32;
+
+std::size_t memoryOf(const ENetPacket& packet) {
+    return packet.dataLength + sizeof(ENetPacket) + sizeof(ENetOutgoingCommand);
+}
 
 ENetAddress resolve(const Address& address) {
     static const bool ready = enet_initialize() == 0;
@@ -46,10 +54,11 @@ double steadySeconds() {
 struct Transport::Host {
     ENetHost* enet;
     Farewell farewell;
+    std::vector<std::size_t> backlog; ///< Bytes that ENet still holds, by peer.
 
     Host(const ENetAddress* bind, std::size_t peers, std::size_t maxMessage)
         : enet(enet_host_create(bind, peers, kChannels, 0, 0)),
-          farewell(bind ? Farewell::ServerStopped : Farewell::Lost) {
+          farewell(bind ? Farewell::ServerStopped : Farewell::Lost), backlog(peers) {
         if (!enet)
             throw std::system_error(errno, std::generic_category());
         // ENet reserves a packet's whole announced size at its first fragment, so both limits guard our memory. The
@@ -71,6 +80,8 @@ std::unique_ptr<Transport> Transport::listen(const Address& address, std::size_t
     const ENetAddress bind = resolve(address);
     auto host = std::make_unique<Host>(&bind, maxPeers, kMaxRequestBytes);
     enet_socket_set_option(host->enet->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBuffer);
+    if (!address.isLoopback())
+        host->enet->duplicatePeers = kMaxPeersPerAddress;
     return std::unique_ptr<Transport>(new Transport(std::move(host)));
 }
 
@@ -108,6 +119,11 @@ void Transport::poll(const Handlers& handlers) {
         }
     }
     flush();
+    for (PeerId peer = 0; peer < host_->backlog.size(); ++peer)
+        if (host_->backlog[peer] > kMaxBacklog) {
+            drop(peer, Farewell::Lost);
+            handlers.disconnected(peer, Farewell::Lost);
+        }
 }
 
 void Transport::flush() {
@@ -117,6 +133,9 @@ void Transport::flush() {
 void Transport::send(PeerId peer, ByteView bytes, Delivery delivery) {
     ENetPacket* packet =
         enet_packet_create(bytes.data(), bytes.size(), delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    host_->backlog[peer] += memoryOf(*packet);
+    packet->userData = &host_->backlog[peer];
+    packet->freeCallback = [](ENetPacket* done) { *static_cast<std::size_t*>(done->userData) -= memoryOf(*done); };
     if (enet_peer_send(&host_->enet->peers[peer], enet_uint8(delivery), packet) != 0)
         enet_packet_destroy(packet);
 }
