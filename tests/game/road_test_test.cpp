@@ -260,6 +260,18 @@ TEST(RoadTest, ADisqualificationIsNotUndoneByALaterFault) {
     EXPECT_EQ(game.game().clock().timeScale, 1);
 }
 
+TEST(RoadTest, ARobotGivesUpWhenItsSceneIsRestarted) {
+    for (const std::string_view robot : {"road-test", "cruise"}) {
+        RoadTestGame game;
+        game.startOn(Avenue);
+        game.setPilot(playtest::makePilot(robot));
+        game.run(10);
+        game.load(scenes::City);
+        game.run(0.1f);
+        EXPECT_EQ(game.pilotStatus(), "failed: the scene changed");
+    }
+}
+
 // No light stays green for as long as this takes, so no drive can show it.
 TEST(RoadTest, LettingALongGreenGoByIsAFault) {
     RoadTestGame game;

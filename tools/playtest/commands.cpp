@@ -9,10 +9,12 @@
 #include "engine/audio/speech.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/window.hpp"
+#include "engine/render/photographs.hpp"
 #include "engine/services/display.hpp"
 #include "engine/services/preferences.hpp"
 #include "playtest/game_state.hpp"
 #include "playtest/pilot.hpp"
+#include "world/navigator/map_screen_camera.hpp"
 
 namespace rw::playtest {
 namespace {
@@ -137,6 +139,20 @@ void load(Driver& driver, Words& words, Json& answer) {
     answer["ms"] = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+void mapshot(Driver& driver, Words& words, Json&) {
+    using Orlandex::Wayloom::MapScreenCamera;
+    const int scale = toNumber<int>(words.rest());
+    Object& holder = driver.scene().addObject("MapScreenCamera");
+    auto& camera = holder.add<MapScreenCamera>();
+    camera.resolutionScale = scale;
+    camera.TakeShot();
+    const bool ordered = !driver.scene().shared<Photographs>().orders.empty();
+    driver.screenshot();
+    holder.destroy();
+    if (!ordered)
+        reject("this scene has no map");
+}
+
 void key(Driver& driver, Words& words, Json&) {
     const bool down = choose<bool>(words.last(), {{"down", true}, {"up", false}});
     const std::string_view name = words.rest();
@@ -242,7 +258,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"pref", pref},
     {"scenes", scenes},
-    {"load", load},
+    {"load", load}, {"mapshot", mapshot},
     {"run", [](Driver& driver, Words& words, Json&) { driver.run(toSeconds(words.rest())); }},
     {"key", key},
     {"touch", touch},

@@ -32,6 +32,8 @@ void Pilot::takeOver(Driver& driver) {
 
 void Pilot::act(float dt) {
     frameTime_ = dt;
+    if (play_ && sceneSerial_ && sceneSerial_ != driver_->game().sceneSerial())
+        return finish("failed: the scene changed");
     try {
         if (play_ && !play_->advance(dt))
             finish("done");

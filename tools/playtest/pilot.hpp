@@ -80,6 +80,8 @@ public:
 
 protected:
     virtual Play play() = 0;
+    /// For a robot that holds on to things of the current scene: it gives up if another scene takes over.
+    void stayInThisScene() { sceneSerial_ = driver_->game().sceneSerial(); }
 
 private:
     void finish(std::string status);
@@ -87,6 +89,7 @@ private:
     Driver* driver_ = nullptr;
     std::optional<Play> play_;
     std::string status_ = "driving";
+    std::optional<int> sceneSerial_;
     float frameTime_ = 0;
     std::set<Key> keys_;
     std::map<int, Vec2> fingers_;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl/world_pass.hpp"
+#include "engine/render/photographs.hpp"
 #include "engine/scene/game.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/services/display.hpp"
@@ -21,6 +22,16 @@ bool covers(const Rect& outer, const Rect& inner) {
 Int2 worldSizeOf(const Display& display) {
     const Vec2 fit = Vec2(display.renderSize.value_or(display.size)) / Vec2(display.size);
     return glm::max(Int2(glm::round(Vec2(display.size) * std::min({fit.x, fit.y, 1.0f}))), 1);
+}
+
+Bitmap readBoundPicture(Int2 size) {
+    Bitmap picture(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(&picture.at(0, y), &picture.at(0, y) + size.x, &picture.at(0, size.y - 1 - y));
+    for (Bitmap::Pixel& pixel : picture.pixels)
+        pixel.w = 255;
+    return picture;
 }
 
 } // namespace
@@ -57,6 +68,9 @@ private:
         quality.softShadows |= device_.capabilities.hasGpu;
         quality.samples = std::min(quality.samples, device_.capabilities.maxSamples);
         const Int2 size = worldSizeOf(display);
+        for (const Photographs::Order& order : std::exchange(scene.shared<Photographs>().orders, {}))
+            if (order.camera)
+                order.deliver(photograph(scene, *order.camera, order.size, quality));
         chooseCameras(scene);
         if (!screenCameras_.empty() || !targetCameras_.empty())
             world_.beginFrame(scene, quality);
@@ -80,6 +94,17 @@ private:
             drawOnScreen(*camera, size);
         if (!direct)
             present(quality.smoothEdges && quality.samples == 0);
+    }
+
+    Bitmap photograph(Scene& scene, const Camera& camera, Int2 size, const Quality& quality) {
+        world_.beginFrame(scene, quality);
+        View view = world_.viewOf(camera, size);
+        view.distanceScale = 0;
+        gl::Framebuffer film;
+        film.reshape(gl::Framebuffer::Kind::ColorAndDepth, size);
+        film.bind();
+        world_.draw(view, false);
+        return readBoundPicture(size);
     }
 
     void chooseCameras(const Scene& scene) {
@@ -168,14 +193,8 @@ void Renderer::finish() {
 }
 
 Bitmap Renderer::readScreen() {
-    Bitmap screen(state_->windowSize());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, screen.size.x, screen.size.y, GL_RGBA, GL_UNSIGNED_BYTE, screen.pixels.data());
-    for (int y = 0; y < screen.size.y / 2; ++y)
-        std::swap_ranges(&screen.at(0, y), &screen.at(0, y) + screen.size.x, &screen.at(0, screen.size.y - 1 - y));
-    for (Bitmap::Pixel& pixel : screen.pixels)
-        pixel.w = 255;
-    return screen;
+    return readBoundPicture(state_->windowSize());
 }
 
 } // namespace rw

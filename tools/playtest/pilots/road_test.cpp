@@ -7,6 +7,7 @@ namespace rw::playtest {
 using namespace content;
 
 Play RoadTestPilot::play() {
+    stayInThisScene();
     const TestRoute& route = this->route();
     co_await getReady();
     if (inTestCentre())
@@ -36,6 +37,7 @@ Play RoadTestPilot::park() {
 }
 
 Play CruisePilot::play() {
+    stayInThisScene();
     const RoadNetwork& roads = *route().roads;
     random_ = driver().game().random();
     co_await getReady();
