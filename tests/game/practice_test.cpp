@@ -38,6 +38,8 @@ TEST(Practice, EveryExhibitDrivesInViewOfItsCamera) {
         SCOPED_TRACE(picker.exhibits[i].titleTerm);
         picker.pick(i);
         game.frame();
+        if (game.scene().find("Jogger"))
+            continue;
         const Ref<Object> bike = game.scene().find("Motorbike1");
         const Object& vehicle = bike ? *bike : game.car();
         game.hold(bike ? Key::A : Key::Up, 2);
@@ -59,6 +61,17 @@ TEST(Practice, TheCarTurnsAndTheHandBrakeStopsItWithMarks) {
     const Bounds marks = game.the<Zorvik2::Skidmarks>().object().get<MeshRenderer>()->mesh->bounds;
     EXPECT_GT(marks.size().z, 5);
     EXPECT_LT(distance(marks.centre(), game.car().position()), 20);
+}
+
+TEST(Practice, TheJoggerFollowsTheKeysAndStopsAtAWall) {
+    PracticeGame game;
+    game.pick("jogger");
+    const Object& jogger = *game.scene().find("Jogger");
+    game.place("Jogger", {30, 0, 70}, 90);
+    game.hold(Key::Up, 12);
+    EXPECT_NEAR(jogger.position().x, 53, 2) << "the garages are 24 m ahead";
+    game.hold(Key::Right, 0.5f);
+    EXPECT_GT(jogger.eulerAngles().y, 120);
 }
 
 TEST(Practice, TheArmouredCarThrowsDustOnlyGoingForward) {

@@ -258,7 +258,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"pref", pref},
     {"scenes", scenes},
-    {"load", load}, {"mapshot", mapshot},
+    {"load", load},
+    {"mapshot", mapshot},
     {"run", [](Driver& driver, Words& words, Json&) { driver.run(toSeconds(words.rest())); }},
     {"key", key},
     {"touch", touch},

@@ -26,7 +26,8 @@ Path TestRoute::path() const {
     for (const TestLeg& leg : legs)
         std::ranges::copy(leg.way->spine.slice(leg.from, leg.to).offset(kBesideSpine).points(),
                           std::back_inserter(points));
-    std::ranges::copy(centre.wayIn.points(), std::back_inserter(points));
+    for (const Path* last : {&centre.wayIn, &centre.endLanes.back()})
+        std::ranges::copy(last->points(), std::back_inserter(points));
     return points;
 }
 

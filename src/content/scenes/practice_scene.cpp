@@ -25,6 +25,7 @@ constexpr ExhibitRow kExhibits[] = {
     {"crashTest", "damage", exhibit::crashTest},
     {"looseParts", "door", exhibit::looseParts},
     {"bikePatrol", "bike", exhibit::bikePatrol},
+    {"jogger", "user", exhibit::jogger},
     {"touchWheel", "steering", exhibit::touchWheel},
     {"trailingCamera", "camera", exhibit::trailingCamera},
     {"roadsideCamera", "video", exhibit::roadsideCamera},

@@ -20,6 +20,7 @@ bool FunctionTestPilot::makes(Penalty mistake) const {
 Play FunctionTestPilot::play() {
     if (!cockpit().parts.instructor)
         throw std::runtime_error("this is not the function test");
+    stayInThisScene();
     Play test = takeTest();
     while (true) {
         if (cockpit().panelShown()) {

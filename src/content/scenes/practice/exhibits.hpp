@@ -22,6 +22,7 @@ void bikePatrol(const Stage& stage);
 void touchWheel(const Stage& stage);
 void trailingCamera(const Stage& stage);
 void roadsideCamera(const Stage& stage);
+void jogger(const Stage& stage);
 void longLens(const Stage& stage);
 void burnout(const Stage& stage);
 void tyreTracks(const Stage& stage);
