@@ -185,6 +185,11 @@ TEST_F(OnlineTest, TwoRaceToTheFinishAndStartAfresh) {
     advance(guest, 9, 3);
     awaitText(host, "2nd Place");
     awaitText(guest, "1st Place");
+    const Object& car = drivenBody(host.the<GearSwich>()).object();
+    const Vec3 onCourse = car.position();
+    carry(host, {onCourse - kUp * 10.0f, {}});
+    host.run(1);
+    EXPECT_LT(distance(car.position(), onCourse), 6) << "a car that is pressed through the ground comes back";
     advance(guest, 3 * lap - 9, 3);
     EXPECT_FALSE(standingsOf(guest).finished);
     advance(guest, 1, 3);
@@ -234,6 +239,14 @@ TEST_F(OnlineTest, AStarCountsForItsCollectorAndTheMenuStopsNobody) {
     EXPECT_TRUE(isIn(guest, scenes::Menu));
     EXPECT_FALSE(networkOf(guest).connected());
     await("the lobby", [&] { return isIn(host, scenes::Lobby) && host.control("CreateRoom"); });
+}
+
+TEST_F(OnlineTest, WithoutARoomTheCircuitCanBeDrivenAlone) {
+    PlayedGame& game = start();
+    game.enter(scenes::OnlineCity, Mode::Playground);
+    EXPECT_THAT(game.scriptClasses(), testing::IsSupersetOf({"PauseMenu", "Brellix.Collectible", "SyncData"}));
+    ASSERT_EQ(game.fly(playtest::makePilot("race"), 120), "done");
+    EXPECT_THAT(results(game), ElementsAre(testing::StartsWith("1st Place")));
 }
 
 TEST_F(OnlineTest, QuickMatchOpensARoomOrJoinsTheOneThatIsOpen) {

@@ -59,7 +59,7 @@ Text3D& addNameLabel(Object& vehicle) {
     Object& holder = vehicle.addChild("labelposition", kUp * kLabelHeight);
     auto& billboard = holder.add<Brellix::UIBillboard>();
     billboard.scaleWithDistance = true;
-    billboard.scaleMultiplier = 2.2f;
+    billboard.scaleMultiplier = 3.4f;
     billboard.leastScale = 0.8f;
     const MeshPtr plate = plateFor(vehicle.getInParents<net::NetworkView>()->owner()->nickname);
     holder.add<MeshRenderer>(plate, makeMaterial({.shading = Shading::Unlit, .color = Color::hex(0x131b27)}))
@@ -135,13 +135,14 @@ void fitForOnlineRace(RigSettings& settings, ui::Text& placeDisplay) {
     };
 }
 
-TemplatePtr defineOnlineRig(Scene& scene, TemplatePtr ownRig) {
-    return scene.defineTemplate(std::string(Orlandex::Wayloom::Map::kOnlineRig), [ownRig](Object& root) {
+TemplatePtr defineOnlineRig(Scene& scene, RigSettings settings) {
+    const auto build = [own = defineRig(scene, std::move(settings))](Object& root) {
         if (rigIdentity(root).local)
-            ownRig->build(root);
+            own->build(root);
         else
             buildRemoteRig(root);
-    });
+    };
+    return scene.defineTemplate(std::string(Orlandex::Wayloom::Map::kOnlineRig), build);
 }
 
 } // namespace rw::content

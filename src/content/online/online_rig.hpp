@@ -6,11 +6,12 @@
 
 namespace rw::content {
 
-/// Gives a rig what racing online takes: a network view, a standing start, the sensors and the streams. Whoever
+/// Gives a rig what racing online takes: a standing start, the sensors and the streams. Whoever
 /// extends it further finds GridStart and ChkTriggerMP in it.
 void fitForOnlineRace(RigSettings& rig, ui::Text& placeDisplay);
 
-/// The template that players spawn. Its owner gets the whole of `ownRig`, and the others a light copy of the vehicle.
-TemplatePtr defineOnlineRig(Scene& scene, TemplatePtr ownRig);
+/// Returns the template that players spawn: its owner gets a whole rig, and the others a light copy of the vehicle.
+/// It also defines the resource "CarLoading", for a race without a room.
+TemplatePtr defineOnlineRig(Scene& scene, RigSettings settings);
 
 } // namespace rw::content

@@ -11,6 +11,7 @@
 #include "content/screens/online_screens.hpp"
 #include "content/sounds/sounds.hpp"
 #include "engine/physics/collider.hpp"
+#include "multiplayer/online/course_keeper.hpp"
 #include "multiplayer/online/online_finish.hpp"
 #include "multiplayer/online/online_rig.hpp"
 #include "multiplayer/online/online_standings.hpp"
@@ -130,10 +131,7 @@ void enterRig(const Rig& rig, const Race& race) {
 
     cockpit.onPause.subscribe(*race.time, &TimeScriptMP::Pause);
     race.menu.recover->onClick.subscribe(cockpit, &GearSwich::playagainbtn);
-    rig.root->getInTree<ChkTriggerMP>()->onPassed.subscribe(cockpit, [&cockpit](const Object& checkpoint) {
-        cockpit.startPose = {onGround(inPlan(checkpoint.position()), cockpit.startPose.position.y),
-                             checkpoint.rotation()};
-    });
+    rig.root->getInTree<ChkTriggerMP>()->onPassed.subscribe(rig.root->add<CourseKeeper>(cockpit), &CourseKeeper::remember);
     race.results.home->onClick.subscribe(cockpit, &GearSwich::Disconnect);
     cockpit.onLeaveRace.subscribe(cockpit, [&network = net::network(cockpit.scene())] {
         network.syncScenes = false;
@@ -154,7 +152,7 @@ void addPlayers(Scene& scene, const City& city, const StreetCircuit& circuit, co
 
     Object& object = scene.addObject("PlayerSpawner");
     auto& spawner = object.add<PlayerSpawner>();
-    spawner.playerPrefab = defineOnlineRig(scene, defineRig(scene, std::move(rig)));
+    spawner.playerPrefab = defineOnlineRig(scene, std::move(rig));
     for (const Pose& pose : circuit.grid)
         spawner.spawnPoints.emplace_back(object.addChild("SpawnPoint", pose.position, pose.rotation));
     spawner.CarLoading = addHidden(scene, "CarLoading");

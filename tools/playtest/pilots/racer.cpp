@@ -19,6 +19,7 @@ constexpr float kLaneChangeRate = 3;              // m/s
 constexpr float kStuckSpeed = 0.5f;               // m/s
 constexpr float kPatience = 3;                    // s
 constexpr float kRemoteDelay = 0.1f;              // s by which another player's car is seen late
+constexpr float kStreetCornering = 7.5f;          // m/s²; between walls there is no room to run wide
 constexpr float kLobbyPatience = 3600;            // s
 constexpr float kHardBraking = 2.5f;              // m/s too fast, from which the brake is held and not pumped
 
@@ -42,6 +43,7 @@ Play Racer::play() {
     if (driver().scene().name() == scenes::OnlineCity) {
         co_await until(hasCar, kLobbyPatience, "the car");
         co_await wait(0.5f);
+        style_.pace.cornering = std::min(style_.pace.cornering, kStreetCornering);
     }
     if (driver().control("Play"))
         co_await tap("Play");

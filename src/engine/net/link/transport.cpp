@@ -118,6 +118,13 @@ void Transport::poll(const Handlers& handlers) {
                                   event.data < enet_uint32(Farewell::Count) ? Farewell(event.data) : Farewell::Lost);
         }
     }
+    // ENet itself looks only when it would send again, and doubles that wait each time: it may take twice as long.
+    for (ENetPeer& peer : std::span(host_->enet->peers, host_->enet->peerCount))
+        if (peer.state == ENET_PEER_STATE_CONNECTED && peer.lastReceiveTime != 0 &&
+            std::int32_t(host_->enet->serviceTime - peer.lastReceiveTime) > std::int32_t(kMostPatience)) {
+            enet_peer_reset(&peer);
+            handlers.disconnected(peer.incomingPeerID, Farewell::Lost);
+        }
     flush();
     for (PeerId peer = 0; peer < host_->backlog.size(); ++peer)
         if (host_->backlog[peer] > kMaxBacklog) {
