@@ -16,7 +16,8 @@ class Player {
 public:
     Player(std::string nickname, std::uint16_t port)
         : nickname(std::move(nickname)),
-          process_("playtest", {"--realtime", "--server", format("127.0.0.1:{}", port), "--data-dir", folder_.path()}) {}
+          process_("playtest", {"--realtime", "--server", format("127.0.0.1:{}", port), "--data-dir", folder_.path()}) {
+    }
 
     const std::string nickname;
 
@@ -104,7 +105,8 @@ TEST_F(OnlineField, EightAgreeOnTheOrderOverABadLineAndOutliveHostAndServer) {
         ASSERT_EQ(player.state("pilot"), "done") << player.nickname;
     awaitAll("one order", 20, [&](Player& player) {
         const std::vector<std::string> order = player.texts("PlayersFinishText");
-        return order.size() == 8 && order.back().starts_with("8th") && order == players.front().texts("PlayersFinishText");
+        return order.size() == 8 && order.back().starts_with("8th") &&
+               order == players.front().texts("PlayersFinishText");
     });
     for (Player& player : players)
         EXPECT_EQ(player.ask("state")["errors"].size(), 0) << player.nickname;

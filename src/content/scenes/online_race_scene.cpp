@@ -131,7 +131,8 @@ void enterRig(const Rig& rig, const Race& race) {
 
     cockpit.onPause.subscribe(*race.time, &TimeScriptMP::Pause);
     race.menu.recover->onClick.subscribe(cockpit, &GearSwich::playagainbtn);
-    rig.root->getInTree<ChkTriggerMP>()->onPassed.subscribe(rig.root->add<CourseKeeper>(cockpit), &CourseKeeper::remember);
+    rig.root->getInTree<ChkTriggerMP>()->onPassed.subscribe(rig.root->add<CourseKeeper>(cockpit),
+                                                            &CourseKeeper::remember);
     race.results.home->onClick.subscribe(cockpit, &GearSwich::Disconnect);
     cockpit.onLeaveRace.subscribe(cockpit, [&network = net::network(cockpit.scene())] {
         network.syncScenes = false;
