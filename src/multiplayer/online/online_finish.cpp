@@ -49,7 +49,9 @@ void RaceFinishMP::publishPlace() {
 void RaceManagerMP::onCreate() {
     network().onPropertiesChanged.subscribe(*this, &RaceManagerMP::showFinishers);
     network().onPlayerLeft.subscribe(*this, [this](const net::Player& player) {
-        returnReason->setText(format(fmt::runtime(translate("online.playerLeft")), player.nickname));
+        // When the time is up the host leaves by the rules, and is not to be blamed.
+        if (!RaceFinishCountdownUI->get<RaceFinishCountdown>()->runningOut())
+            returnReason->setText(format(fmt::runtime(translate("online.playerLeft")), player.nickname));
         leaveForLobby(2);
     });
 }
@@ -60,9 +62,11 @@ void RaceManagerMP::showFinishers() {
         return;
     FinishPanel->show();
     for (std::size_t i = 0; i < FinishText.size(); ++i) {
-        FinishText[i]->object().parent()->setActive(i < finishers.size());
-        if (i < finishers.size())
-            FinishText[i]->setText(finishers[i]->get<std::string>(player_key::messageFinish).value_or(""));
+        // The message follows its flag a moment later.
+        const auto line =
+            i < finishers.size() ? finishers[i]->get<std::string>(player_key::messageFinish) : std::nullopt;
+        FinishText[i]->object().parent()->setActive(line.has_value());
+        FinishText[i]->setText(line.value_or(""));
     }
     const bool allHome = finishers.size() == playersOf(network()).size();
     RaceFinishCountdownUI->setActive(!allHome);

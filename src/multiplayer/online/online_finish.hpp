@@ -44,6 +44,9 @@ public:
     Ref<ui::Text> text;
     Ref<RaceManagerMP> manager;
 
+    /// With some slack, because each game counts for itself.
+    bool runningOut() const { return timeLeft < 2; }
+
     void onFrame() override;
 
 private:
