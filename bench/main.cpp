@@ -62,6 +62,15 @@ void leaveTown(Driver& driver) {
     putAt(45);
 }
 
+/// Stands at a place outside the town, facing south, until it has been built.
+template <int x, int z>
+void visit(Driver& driver) {
+    for (int wait = 0; wait < 20; ++wait) {
+        driver.place("Car", Vec3(x, -1.8f, z), 180);
+        driver.run(0.3f);
+    }
+}
+
 const Row kRows[] = {
     {"Menu", scenes::Menu},
     {"Garage", scenes::Menu, Mode::Menu,
@@ -99,6 +108,11 @@ const Row kRows[] = {
     {"Mountain", scenes::City, Mode::FreeDriving, leaveTown<CrossOnOff2>, 5},
     {"Highway", scenes::City, Mode::FreeDriving, leaveTown<CrossOnOff_CityWay>, 5},
     {"TestGrounds", scenes::City, Mode::FreeDriving, leaveTown<GinungMapOnOff>, 5},
+    {"RingRoad", scenes::City, Mode::FreeDriving, visit<136, -1000>, 5},
+    {"Airport", scenes::City, Mode::FreeDriving, visit<575, -1500>, 5},
+    {"Riverside", scenes::City, Mode::FreeDriving, visit<825, -1490>, 5},
+    {"Beach", scenes::City, Mode::FreeDriving, visit<100, -770>, 5},
+    {"Park", scenes::City, Mode::FreeDriving, visit<828, -500>, 5},
     {"Playground", scenes::Playground, Mode::Playground},
     // Into a wall at speed 80, with the repair that follows; the figure to watch is sim_max_ms.
     {"Crash", scenes::Playground, Mode::Playground, crashAndRepair, 6},
@@ -124,7 +138,8 @@ void measure(benchmark::State& state, const Row& row) {
         driver.setRendering(false);
 
         row.prepare(driver);
-        driver.takeStats();
+        // This is where a region's switch, or the building of a sight, shows.
+        state.counters["prepare_max_ms"] = driver.takeStats().simulation.max;
         driver.run(row.simulatedSeconds);
         const playtest::FrameStats simulated = driver.takeStats();
         state.counters["sim_mean_ms"] = simulated.simulation.mean;

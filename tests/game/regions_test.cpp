@@ -87,7 +87,7 @@ TEST_F(OpenWorld, EachGateSwapsTheCityForItsRegionAndBackWithoutLeavingAnything)
         EXPECT_EQ(game.scene().findAll("CityOnOff(Clone)").size(), 1u);
 
         // Sounds and the like come and go, but a leak of one object a trip would show.
-        constexpr int kTrips = 8;
+        constexpr int kTrips = 20;
         std::map<std::string, int> growth;
         tally(game.scene().roots(), -1, growth);
         for (int trip = 0; trip < kTrips; ++trip) {

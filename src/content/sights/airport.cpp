@@ -22,7 +22,6 @@ void wireCargoPlane(const Place& place) {
     plane.ChildObject = plane.ChildObject3 = place.player.rig;
     plane.ChildObject4 = place.player.motorbike;
     plane.MainCar = place.player.vehicle;
-    plane.cameras = place.player.cameras;
     plane.planesc = flight;
     plane.anim = flight.anim;
     plane.Audio1 = place.addSound("Hold", Sound::JetEngine, 0.45f);
@@ -39,7 +38,15 @@ void wireCargoPlane(const Place& place) {
     button.object().add<CommonOnScreenControl>();
     plane.PlaneDoorbutton = button.object();
     plane.Doorobject = iconOf(button);
-    place.add<WayAni2>("LoadingArrows").chkW = 0;
+
+    auto& arrows = place.add<WayAni2>("LoadingArrows");
+    arrows.chkW = 0;
+    const auto showRamp = [&plane, &arrows] {
+        constexpr int kYellow = 0, kRed = 8;
+        arrows.UpdateMaskInfoNew(plane.DoorChk ? kYellow : kRed);
+    };
+    button.onClick.subscribe(plane, showRamp);
+    flight.onMovingChanged.subscribe(plane, [showRamp](bool) { showRamp(); });
 }
 
 } // namespace

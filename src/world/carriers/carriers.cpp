@@ -1,6 +1,7 @@
 #include "world/carriers/carriers.hpp"
 
 #include "world/carriers/carriage.hpp"
+#include "world/regions/area_switches.hpp"
 
 namespace rw {
 namespace {
@@ -52,7 +53,7 @@ void Airplane::onPlayerEnter() {
     if (carriesBike())
         return setCarrierOf({ChildObject3}, ParentObject.get());
     setCarrierOf({ChildObject, ChildObject2}, ParentObject.get());
-    cameras.setFarClip(300);
+    setSight(scene(), 300);
 }
 
 void Airplane::onPlayerExit() {
@@ -60,7 +61,7 @@ void Airplane::onPlayerExit() {
     if (carriesBike())
         return setCarrierOf({ChildObject3}, nullptr);
     setCarrierOf({ChildObject, ChildObject2, ChildObject3}, nullptr);
-    cameras.setFarClip(170);
+    setSight(scene(), 170);
 }
 
 void MonorailUp::carry(Object* carrier) {

@@ -18,7 +18,6 @@ public:
     Ref<Object> ChildObject4;
     Ref<WaypointsTraveler> planesc;
     Ref<AudioSource> Audio1;
-    DrivingCameras cameras;
     Ref<Animator> anim;      ///< The ramp.
     bool DoorChk = false;    ///< The ramp is open.
     bool DoorTimeChk = true; ///< Its button may be used.

@@ -33,7 +33,7 @@ void WayAni2::UpdateMaskInfoNew(int colorNumber) {
     constexpr std::uint32_t kColors[] = {0xffd20d, 0x912421, 0x89b90d, 0xfb7adc, 0x131313, 0x00e3ff, 0x9c9da2,
                                          0x212860, 0xff0000, 0xffffff, 0xff6100, 0x6f00ff, 0x007bff};
     if (colorNumber >= 0 && colorNumber < std::ssize(kColors))
-        WalkR->ownMaterial().color = Color::hex(kColors[colorNumber]);
+        object().get<MeshRenderer>()->ownMaterial().color = Color::hex(kColors[colorNumber]);
 }
 
 } // namespace rw
