@@ -49,7 +49,7 @@ choose_next_car() {
     xdotool windowfocus "$window"
     for key in g Right Return; do
         xdotool key "$key"
-        sleep 1.5
+        sleep 4 # The panels take no keys while they slide.
     done
     ! grep -qs '"carnum": 24' "$data/preferences.json"
 }
