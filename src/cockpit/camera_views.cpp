@@ -45,12 +45,21 @@ void CameraViews::select(CameraView view) {
     const bool inCar = view == CameraView::InCar;
     for (const Ref<Object>& part : inCarOnly)
         part->setActive(inCar);
+    if (outsideOnly)
+        outsideOnly->setActive(!inCar);
     const float screenHeight = cockpit().CanvasCar->get<ui::Canvas>()->size().y;
     speedtextOBJ->setLocalPosition(inCar ? -kUp * kReadoutDrop * screenHeight : Vec3());
     speedtextOBJ->setActive(view != CameraView::Roadside);
     speedbackobj->setActive(view != CameraView::Roadside && !inCar);
     showMirrors();
     fitNearClipToWipers();
+}
+
+void CameraViews::switchOff() {
+    views[std::size_t(cockpit().SWCameraV)]->hide();
+    for (const Ref<Object>& part : inCarOnly)
+        part->hide();
+    showMirrors();
 }
 
 void CameraViews::showMirrors() {

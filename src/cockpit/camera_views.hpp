@@ -23,9 +23,12 @@ public:
     Ref<Object> speedtextOBJ, speedbackobj; ///< The speed as a number, and the dial behind it.
     /// Shown in the in-car view alone: the model's interior, the area that turns the head, the airbag.
     std::vector<Ref<Object>> inCarOnly;
+    Ref<Object> outsideOnly; ///< Shown in the other four: the driver.
 
     void next();
     void select(CameraView view);
+    /// While the driver is out. It remembers the view.
+    void switchOff();
     /// After anything that decides whether mirrors show: the view, hovering, hiding the interface.
     void showMirrors();
     /// The wipers come closer to the eye than anything else.

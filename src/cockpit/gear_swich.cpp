@@ -2,6 +2,7 @@
 
 #include "cockpit/announcer.hpp"
 #include "cockpit/camera_views.hpp"
+#include "cockpit/driver_seat.hpp"
 #include "cockpit/function_test/instructor.hpp"
 #include "cockpit/gear_lever.hpp"
 #include "cockpit/headlights.hpp"
@@ -75,7 +76,7 @@ void GearSwich::showModeControls() {
 }
 
 void GearSwich::onFrame() {
-    if (!MultiChk)
+    if (!MultiChk || onFoot)
         return;
     if (input().pressed(Key::Escape))
         parts.pauseMenu->back();
@@ -120,7 +121,8 @@ void GearSwich::readKeys() {
 
 void GearSwich::updateExitButton() {
     if (!isLicenceTest(SceneChk) && hasWalkingDriver(SaveData2))
-        showExitButton(imt->currentSpeed == 0 && lever() == Lever::P && !safeswnum && PersonBtnOn);
+        showExitButton(imt->currentSpeed == 0 && lever() == Lever::P && !safeswnum && PersonBtnOn && !DoorIkChk &&
+                       !GasFillChk && !Airhover);
 }
 
 void GearSwich::readOptions() {
@@ -237,6 +239,9 @@ void GearSwich::SWCamera() { parts.views->next(); }
 void GearSwich::hidenUi() { parts.hiding->toggleInterface(); }
 void GearSwich::HiddenButtons() { parts.hiding->toggleSecondaryButtons(); }
 void GearSwich::G70TireSet() { parts.tuning->reset(); }
+void GearSwich::PersonChk() { parts.seat->getOut(); }
+void GearSwich::CarChk() { parts.seat->getIn(); }
+void GearSwich::DoorChkF() { parts.seat->flipDoor(); }
 void GearSwich::pause() { parts.pauseMenu->open(); }
 void GearSwich::pausePerson() { parts.pauseMenu->openOnFoot(); }
 void GearSwich::continuebtn() { parts.pauseMenu->resume(); }

@@ -22,6 +22,7 @@ class Announcer;
 class AudioSource;
 class CameraViews;
 class CarControleScriptAndroid;
+class DriverSeat;
 class GearLever;
 class Headlights;
 class Horn;
@@ -87,6 +88,7 @@ public:
         Ref<OpeningHints> openingHints;
         Ref<Referee> referee;
         Ref<Announcer> announcer;
+        Ref<DriverSeat> seat; ///< Comes with a car's model.
         // Only in the function test:
         Ref<Instructor> instructor;
         Ref<Stages> stages;
@@ -152,11 +154,14 @@ public:
 
     // The driver
 
-    bool beltchk = false;     ///< Seated without a boarding animation.
-    bool PersonBtnOn = false; ///< Seated after one.
-    bool DoorChk = false;     ///< The driver's door is open.
-    bool Airhover = false;    ///< The car hovers.
-    bool GasFillChk = false;  ///< The attendant is refuelling.
+    bool beltchk = false;      ///< Seated without a boarding animation.
+    bool PersonBtnOn = false;  ///< Seated after one.
+    bool DoorChk = false;      ///< The driver's door is open.
+    bool DoorIkChk = false;    ///< It is on the move.
+    bool onFoot = false;       ///< From the press of the exit button until the driver sits again.
+    bool PersonOutChk = false; ///< The same, but only once the driver has had time to get out.
+    bool Airhover = false;     ///< The car hovers.
+    bool GasFillChk = false;   ///< The attendant is refuelling.
 
     // The instructor
 
@@ -224,6 +229,13 @@ public:
     void hidenUi();
     void HiddenButtons();
     void G70TireSet(); ///< Resets the tuning.
+
+    // Leaving and boarding
+
+    void PersonChk(); ///< Gets out; in a test that disqualifies.
+    void CarChk();    ///< The driver is back in the seat.
+    /// The driver's door has begun to open or to shut.
+    void DoorChkF();
 
     // Pause menu and scenes
 

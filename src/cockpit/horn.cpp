@@ -10,11 +10,14 @@ constexpr float kLift = 2;        ///< m
 
 } // namespace
 
-void Horn::press() {
-    BBangMiddle->play();
-    Object& car = *cockpit().CarPack;
+void rightIfOverturned(Object& car) {
     if (angleBetween(car.up(), kUp) >= kOverturned)
         car.setPose({car.position() + kUp * kLift, angleAxis(headingOf(car.forward()), kUp)});
+}
+
+void Horn::press() {
+    BBangMiddle->play();
+    rightIfOverturned(*cockpit().CarPack);
 }
 
 void Horn::release() {

@@ -1,6 +1,7 @@
 #include "cockpit/ignition.hpp"
 
 #include "cockpit/seat_belt.hpp"
+#include "cockpit/virtualjoystick.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "vehicle/car/car_lights.hpp"
 #include "vehicle/car/car_setup.hpp"
@@ -10,7 +11,6 @@ namespace rw {
 namespace {
 
 constexpr std::string_view kStarting = "EngineSoundOn";
-constexpr float kLeastFuel = 0.01f;
 constexpr float kBackfireEnd = 3; ///< s after the turn of the key
 constexpr float kMessageTime = 2; ///< s
 
@@ -31,7 +31,7 @@ bool Ignition::mayStart() const {
     const GearSwich& cockpit = this->cockpit();
     const bool pedalsDown = car().breakon && (car().cluchon || !isManual(cockpit.SaveData2));
     const bool fuelled = cockpit.SceneChk == Mode::FunctionTest || car().fuelLevel() >= kLeastFuel;
-    return cockpit.safeswnum && cockpit.keyready && pedalsDown && fuelled;
+    return cockpit.safeswnum && cockpit.keyready && pedalsDown && fuelled && !cockpit.GasFillChk;
 }
 
 void Ignition::start() {
@@ -51,7 +51,9 @@ void Ignition::start() {
         }
     }
     cockpit().keyswnum = true;
-    cockpit().setLever(Lever::P);
+    // A gear stick that was left in gear, as at a pump, still counts.
+    const int gear = cockpit().imt6->GearNum;
+    cockpit().setLever(gear == virtualjoystick::kNeutral ? Lever::P : virtualjoystick::leverFor(gear));
 }
 
 void Ignition::stop() {

@@ -10,6 +10,8 @@ class Ignition final : public CockpitPart {
 public:
     using CockpitPart::CockpitPart;
 
+    static constexpr float kLeastFuel = 0.01f; ///< Of a tank; with less, the engine does not start.
+
     Indicator key;
     // From the model
     Ref<AudioSource> startSound;

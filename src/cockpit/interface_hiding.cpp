@@ -30,6 +30,12 @@ void InterfaceHiding::toggleInterface() {
         cockpit.showNavigator(true);
 }
 
+void InterfaceHiding::setHidden(bool hidden) {
+    if (HideUi != hidden)
+        toggleInterface();
+    showFuelGauge();
+}
+
 void InterfaceHiding::showFuelGauge() {
     const bool enlarged = HideUi && cockpit().GasFillChk && cockpit().SceneChk != Mode::FunctionTest;
     fuelFade->alpha = HideUi && !enlarged ? 0 : 1;

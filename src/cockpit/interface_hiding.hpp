@@ -24,6 +24,8 @@ public:
 
     bool hidden() const { return HideUi; }
     void toggleInterface();
+    /// Also puts the fuel gauge where it now belongs.
+    void setHidden(bool hidden);
     void toggleSecondaryButtons();
 
 private:

@@ -19,6 +19,8 @@ constexpr Meeting kMeetings[] = {
     {AICar, kVehicles},
     {FreeTraffic, kVehicles},
     {Opponent, kVehicles},
+    {MainCar, {MainCar}}, // A car taken from the traffic, and the player's own.
+    {Usable, {Character}},
     {Checker, {MainCar}},
     {Kerb, {Tyre}},
     {TrafficZone, kTraffic},

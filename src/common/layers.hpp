@@ -25,6 +25,7 @@ inline constexpr Layer StopWall{20};     ///< Seen by rays, touched by nothing.
 inline constexpr Layer BusStopWall{21};  ///< Seen by the rays of buses alone.
 inline constexpr Layer PlayerZone{22};   ///< The wide zone around the player in which traffic exists.
 inline constexpr Layer ZoneWatcher{23};  ///< What waits for that zone.
+inline constexpr Layer Usable{15};       ///< Doors and standing points: for people on foot alone.
 inline constexpr Layer RaceSensor{27};   ///< The part of a racing car that checkpoints notice.
 inline constexpr Layer Checkpoint{28};   ///< For those sensors alone.
 inline constexpr Layer OpponentZone{29}; ///< An opponent's target, and its feeler for the car ahead.

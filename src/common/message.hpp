@@ -23,6 +23,8 @@ enum class Message : int {
     ParkManual = 78,
     TestOver = 79,
     WrongEndBox = 80,
+    FuelLow = 120,
+    BatteryLow = 121,
 };
 
 inline std::string termOf(Message message) {

@@ -15,15 +15,18 @@ public:
     /// On a slope of 10 %, facing up it.
     inline static const Pose kOnSlope{{-500, 20, 0}, euler(-degrees(std::atan(0.1f)), 0, 0)};
 
+    enum class Opening { Seated, WalksUp };
+
     /// Set preferences, then call start().
-    explicit CarGame(content::RigSettings rig = {}) : PlayedGame(settingsWith(std::move(rig))) {}
+    explicit CarGame(content::RigSettings rig = {}, Opening opening = Opening::Seated)
+        : PlayedGame(settingsWith(std::move(rig), opening)) {}
     explicit CarGame(CarSlot slot, Mode mode = Mode::Parking) : CarGame() { start(slot, mode); }
 
-    void start(CarSlot slot = kDefaultCar, Mode mode = Mode::Parking) {
+    void start(CarSlot slot = kDefaultCar, Mode mode = Mode::Parking, std::string_view scene = kScene) {
         auto hands = std::make_unique<Hands>();
         robot = hands.get();
         setPilot(std::move(hands));
-        enter(kScene, mode, slot);
+        enter(scene, mode, slot);
     }
     GearSwich& cockpit() { return robot->cockpit(); }
     CarControleScriptAndroid& car() { return robot->car(); }
@@ -67,7 +70,8 @@ private:
         content::addPlayerRig(scene, std::move(rig));
         co_return;
     }
-    static playtest::DriverSettings settingsWith(content::RigSettings rig) {
+    static playtest::DriverSettings settingsWith(content::RigSettings rig, Opening opening) {
+        rig.startsSeated = opening == Opening::Seated;
         playtest::DriverSettings settings;
         settings.extraScenes.push_back({std::string(kScene), [rig](Scene& scene) { return buildPlain(scene, rig); }});
         return settings;

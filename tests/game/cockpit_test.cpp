@@ -6,6 +6,7 @@
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/render/camera.hpp"
 #include "vehicle/car/car_lights.hpp"
+#include "vehicle/fuel/progress_bars.hpp"
 
 namespace rw {
 namespace {
@@ -78,7 +79,7 @@ TEST(Cockpit, TheKeyNeedsBeltBrakeLeaveAndFuel) {
     for (const auto& c : cases) {
         CarGame game({.start = {}, .keyReady = c.leave});
         game.start(kDefaultCar, c.mode);
-        game.car().fuelLevel = [&] { return c.fuel; };
+        game.the<CircularProgressBar>().m_FillAmount = c.fuel;
         if (c.belt)
             game.tap("safebeltswf");
         game.key(Key::Z, c.brake);

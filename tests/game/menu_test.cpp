@@ -48,6 +48,7 @@ TEST(Menu, AFirstVisitLeadsToAPaintedCarOnTheRoadAndIsRemembered) {
         EXPECT_EQ(restingPaint(game.the<CarControleScriptAndroid>().object()), kPalette[6]);
 
         game.run(2);
+        game.runUntil([&] { return game.control("pause").has_value(); }, 4); // The driver gets in first.
         game.tap("pause");
         game.tap("HOMEButton");
         ASSERT_TRUE(game.arrivesIn(scenes::Menu));
@@ -113,6 +114,7 @@ TEST(Menu, SoundOffHoldsInEveryScene) {
     ASSERT_TRUE(game.arrivesIn(scenes::Parking));
     EXPECT_TRUE(game.game().audio().muted);
     game.run(2);
+    game.runUntil([&] { return game.control("pause").has_value(); }, 4); // The driver gets in first.
     game.tap("pause");
     EXPECT_TRUE(game.game().audio().muted);
     game.tap("SoundToggle");

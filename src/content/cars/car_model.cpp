@@ -197,6 +197,11 @@ CarDimensions measure(const CarShape& shape) {
                              .wheelRadius = shape.wheels.radius,
                              .wheelWidth = shape.wheels.width,
                              .driverHip = road + Seating(shape).hip};
+    if (shape.doors.edges.size() > 1) {
+        dimensions.doorFront = shape.doors.edges[0];
+        dimensions.doorRear = shape.doors.edges[1];
+    }
+    dimensions.doorHingedAtRear = shape.doors.style == DoorStyle::Rearward;
     const float half =
         std::max(body.halfWidth(shape.wheels.axles.x), body.halfWidth(shape.wheels.axles.y)) + body.flare;
     dimensions.body.include(road + Vec3(-half, body.sill(0), body.tail.z));

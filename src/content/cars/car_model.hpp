@@ -27,6 +27,8 @@ struct CarDimensions {
     float wheelRadius = 0;
     float wheelWidth = 0;
     Vec3 driverHip;
+    float doorFront = 0, doorRear = 0; ///< m; the z of the driver's door's edges
+    bool doorHingedAtRear = false;
     std::vector<Vec3> exhausts;
 };
 

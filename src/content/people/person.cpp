@@ -37,7 +37,7 @@ Person buildPerson(Object& parent, std::string_view lookName) {
     person.skin->bind({person.bones.begin(), person.bones.end()});
     person.skin->detailLevels = {{kCoarseFrom, coarse}};
     person.skin->drawDistance = kDrawDistance;
-    person.shadow = person.root->add<ContactShadow>();
+    person.shadow = person.root->addChild("Shadow").add<ContactShadow>();
     person.shadow->size = {0.7f, 0.7f};
     person.shadow->strength = 0.4f;
     person.root->setLocalScale(Vec3(look.height / kSkeletonHeight));

@@ -123,6 +123,16 @@ AnimationClipPtr loopingClip(const char* name, float length, BodyPose (*poseAt)(
     });
 }
 
+/// Keys are interpolated as numbers, so of all the ways to write a rotation this takes the nearest to the last key.
+void appendAngles(std::vector<Keyframe<Vec3>>& keys, float time, Vec3 angles) {
+    const Vec3 last = keys.empty() ? Vec3() : keys.back().value;
+    const auto turnTo = [&](Vec3 to) {
+        return Vec3(deltaAngle(last.x, to.x), deltaAngle(last.y, to.y), deltaAngle(last.z, to.z));
+    };
+    const Vec3 direct = turnTo(angles), flipped = turnTo({180 - angles.x, angles.y + 180, angles.z + 180});
+    keys.push_back({time, last + (length(direct) <= length(flipped) ? direct : flipped)});
+}
+
 } // namespace
 
 // A positive x angle swings a hanging bone backwards.
@@ -147,7 +157,7 @@ AnimationClip bakeClip(float length, int samples, const std::function<BodyPose(f
         const float t = float(sample) / float(samples);
         const BodyPose pose = poseAt(t);
         for (std::size_t i = 0; i < kSkeleton.size(); ++i)
-            clip.tracks[i].keys.push_back({t * length, pose.angles[i]});
+            appendAngles(clip.tracks[i].keys, t * length, pose.angles[i]);
         clip.tracks.back().keys.push_back({t * length, pose.hips});
     }
     return clip;

@@ -31,7 +31,6 @@ void wireStarting(const Rig& rig) {
     belt.SafeBeltSound = addSound(*rig.sounds, Sound::BeltChime);
     belt.fasteningFigure = addBeltFigure(*rig.screen.hud, BeltMotion::Fastening);
     belt.unfasteningFigure = addBeltFigure(*rig.screen.hud, BeltMotion::Unfastening);
-    rig.cockpit->beltchk = true; // The driver is in the seat from the start.
 
     auto& parkingBrake = rig.add(&CockpitParts::parkingBrake);
     parkingBrake.indicator = bind(rig, switches.parkingBrake, &GearSwich::sidegearsw);

@@ -5,6 +5,7 @@
 #include "cockpit/speed_display.hpp"
 #include "cockpit/tire_chk_g70.hpp"
 #include "cockpit/wipers.hpp"
+#include "content/rig/driver_wiring.hpp"
 #include "content/rig/engine_sound_rig.hpp"
 #include "content/rig/fittings.hpp"
 #include "content/rig/paint_wiring.hpp"
@@ -163,6 +164,8 @@ void buildModel(const Rig& rig, Object& root, CarSlot slot) {
     fitRearViews(fit);
     fitParts(rig, fit.model, slot);
     addModelButtons(fit);
+    fitDriver(rig, fit.model, slot);
+    fitFuelTank(rig, slot);
     addDrivingPalette(rig.screen, rig.car->object(), root, slot);
     foldCarMenu(rig, fit.model, slot);
 }

@@ -140,6 +140,8 @@ void fitControl(const Rig& rig, const PartControl& control, const BoostTarget& t
         addTrigger(rig, toggle);
     else if (control.feature == Feature::Neon)
         wireNeon(rig, static_cast<Neon&>(toggle));
+    else if (control.feature == Feature::Doors && hasWalkingDriver(rig.car->SaveData))
+        toggle.onSwitched.subscribe(*rig.cockpit, &GearSwich::DoorChkF);
 }
 
 void fitDamage(const Rig& rig, const CarModel& model, CarSlot slot) {

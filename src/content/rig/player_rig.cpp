@@ -9,6 +9,7 @@ namespace {
 void buildRig(Object& root, const RigSettings& settings) {
     const auto rig = std::make_shared<Rig>();
     rig->root = root;
+    rig->startsSeated = settings.startsSeated;
     // The car is the first script to start, so that all others find its model built.
     rig->car = root.addChild("Car").add<CarControleScriptAndroid>();
     rig->car->object().addChild("CarDistanceObj_Car"); // What the traffic measures its distances from.

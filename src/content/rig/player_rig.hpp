@@ -18,6 +18,8 @@ struct RigSettings {
     tag::Tag tag = tag::FreeJuhang;
     /// False where an instructor says when the key may be turned.
     bool keyReady = true;
+    /// Otherwise, outside the tests, a driver who can walk begins by getting in.
+    bool startsSeated = false;
     /// Adds what only this scene's rig has, such as a referee. It runs before anything in the rig wakes.
     std::function<void(const Rig&)> extend{};
 };

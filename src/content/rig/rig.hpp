@@ -15,6 +15,7 @@ struct Rig {
     Ref<GearSwich> cockpit;
     DrivingScreen screen;
     Ref<Object> sounds; ///< For sound sources that are heard alike in every view.
+    bool startsSeated = false;
     /// Of the three mirrors, by MirrorSide.
     std::array<TexturePtr, 3> mirrorPictures;
     Ref<Object> rearViewpoint; ///< Below the car's BackMirror.

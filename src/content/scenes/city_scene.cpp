@@ -2,11 +2,12 @@
 
 #include "content/city/city_chart.hpp"
 #include "content/navigator/navigator_rig.hpp"
+#include "content/props/fuel_station.hpp"
 #include "content/regions/regions.hpp"
 #include "content/road_test/road_test.hpp"
 #include "content/road_test/test_route.hpp"
 #include "content/sights/sights.hpp"
-#include "content/traffic/traffic.hpp"
+#include "content/traffic/takeover.hpp"
 
 namespace rw::content {
 
@@ -15,8 +16,9 @@ SceneBuild buildCityScene(Scene& scene) {
     RigSettings rig = city.rigSettings();
     co_yield 0.6f;
 
+    addFuelStation(*city.fixed, {.place = city.spots.pose("fuelStation").position});
     CarDistanceLink& follower = addPlayerFollower(scene);
-    Object& traffic = addTraffic(*city.fixed, *city.roads, follower);
+    Object& traffic = addTraffic(*city.fixed, *city.roads, follower, {.extend = allowTakeover(follower)});
     addRoadTest(scene, city, rig);
     Chart chart = chartOf(city);
     chart.testRoute = scene.shared<TestRoute>().path();

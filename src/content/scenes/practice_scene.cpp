@@ -34,6 +34,8 @@ constexpr ExhibitRow kExhibits[] = {
     {"burnout", "tyre", exhibit::burnout},
     {"tyreTracks", "map", exhibit::tyreTracks},
     {"movingJunction", "truck", exhibit::movingJunction},
+    {"dodgeball", "jump", exhibit::dodgeball},
+    {"stroll", "user", exhibit::stroll},
 };
 
 constexpr Vec2 kToolSize{56, 56};

@@ -74,8 +74,7 @@ void addViewButtons(DrivingScreen& screen) {
     screen.hideInterface = addSwitch(*screen.canvas, "hidenUi", topRowPlace(1), "eye", Key::X);
     screen.hideInterface.on = Sprite::icon("eye_off").tinted(kMutedText);
 
-    screen.getOut = addButton(hud, "PersonChk", Placement::at(ui::kBottomLeft, {kMargin, 346}, {152, 52}),
-                              {.term = "drive.get_out", .icon = "get_out", .tone = Tone::Glass, .key = Key::G});
+    screen.getOut = addGetOutButton(hud, "PersonChk");
     screen.getOut->object().hide();
 }
 
@@ -108,6 +107,11 @@ SwitchButton asSwitch(ui::Button& button, std::string_view icon, Color lit) {
     result.image->color = kWhite;
     setPictures(result, Sprite::icon(icon).tinted(lit), Sprite::icon(icon).tinted(kText));
     return result;
+}
+
+ui::Button& addGetOutButton(Object& hud, std::string name) {
+    return addButton(hud, std::move(name), Placement::at(ui::kBottomLeft, {kMargin, 346}, {152, 52}),
+                     {.term = "drive.get_out", .icon = "get_out", .tone = Tone::Glass, .key = Key::G});
 }
 
 DrivingScreen addDrivingScreen(Object& parent) {

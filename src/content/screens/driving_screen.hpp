@@ -120,6 +120,7 @@ struct DrivingScreen {
 inline constexpr Vec2 kSwitchSize{56, 56};
 
 DrivingScreen addDrivingScreen(Object& parent);
+ui::Button& addGetOutButton(Object& hud, std::string name);
 
 enum class MirrorSide { Rear, Left, Right };
 /// Shows a camera's picture, reversed as in a mirror, in the room that the driving screen leaves for it. The rear

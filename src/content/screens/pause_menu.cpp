@@ -91,7 +91,9 @@ PauseMenu addPauseMenu(Object& panel) {
 }
 
 PauseButtons addShortPauseMenu(Object& panel) {
-    return addButtons(panel, 1);
+    const PauseButtons buttons = addButtons(panel, 1);
+    buttons.resume->keyStrokes = {{Key::Escape, {ui::kCentre}}};
+    return buttons;
 }
 
 } // namespace rw::content

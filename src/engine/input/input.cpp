@@ -7,12 +7,12 @@ namespace rw {
 namespace {
 
 constexpr std::array<std::string_view, std::size_t(Key::Count)> kKeyNames{
-    "A",      "B",          "C",         "D",    "E",     "F",           "G",      "H",       "I",
-    "J",      "K",          "L",         "M",    "N",     "O",           "P",      "Q",       "R",
-    "S",      "T",          "U",         "V",    "W",     "X",           "Y",      "Z",       "0",
-    "1",      "2",          "3",         "4",    "5",     "6",           "7",      "8",       "9",
-    "Left",   "Right",      "Up",        "Down", "Space", "Return",      "Escape", "Tab",     "Backspace",
-    "Delete", "Left Shift", "Left Ctrl", ",",    ".",     "Right Shift", "PageUp", "PageDown"};
+    "A",      "B",          "C",         "D",    "E",     "F",           "G",      "H",        "I",
+    "J",      "K",          "L",         "M",    "N",     "O",           "P",      "Q",        "R",
+    "S",      "T",          "U",         "V",    "W",     "X",           "Y",      "Z",        "0",
+    "1",      "2",          "3",         "4",    "5",     "6",           "7",      "8",        "9",
+    "Left",   "Right",      "Up",        "Down", "Space", "Return",      "Escape", "Tab",      "Backspace",
+    "Delete", "Left Shift", "Left Ctrl", ",",    ".",     "Right Shift", "PageUp", "PageDown", "`"};
 
 constexpr float kAxisRate = 3;          // 1/s
 constexpr float kArrowTurnRate = 420;   // Degrees/s round a wheel

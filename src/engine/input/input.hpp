@@ -67,6 +67,7 @@ enum class Key {
     RightShift,
     PageUp,
     PageDown,
+    Backquote,
     Count
 };
 

@@ -13,6 +13,7 @@
 #include "vehicle/car/simple_engine_sound.hpp"
 #include "vehicle/car/steering.hpp"
 #include "vehicle/car/visible_wheels.hpp"
+#include "vehicle/fuel/fuel_tank.hpp"
 
 namespace rw {
 
@@ -38,6 +39,7 @@ void CarControleScriptAndroid::onPhysicsStep() {
 void CarControleScriptAndroid::onFrame() {
     if (!drives())
         return;
+    parts.tank->update();
     parts.pedals->declutchWhenStopping();
     parts.courseMarker->update();
     parts.drivetrain->applyBrakes();
@@ -65,6 +67,10 @@ void CarControleScriptAndroid::measureMotion() {
 
 const CarSetup& CarControleScriptAndroid::setup() const {
     return carSetup(SaveData);
+}
+
+float CarControleScriptAndroid::fuelLevel() const {
+    return parts.tank ? parts.tank->level() : 1;
 }
 
 std::array<Wheel*, 4> CarControleScriptAndroid::wheels() const {

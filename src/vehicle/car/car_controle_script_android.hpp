@@ -18,6 +18,7 @@ class CourseMarker;
 class CrashWatch;
 class Drivetrain;
 class ExhaustFlames;
+class FuelTank;
 class GearSwich;
 class Pedals;
 class SimpleEngineSound;
@@ -70,6 +71,7 @@ public:
         Ref<CarLights> lights;
         Ref<ExhaustFlames> flames;
         Ref<SimpleEngineSound> engineSound;
+        Ref<FuelTank> tank;
     } parts;
 
     Ref<GearSwich> imt2;       ///< The cockpit.
@@ -85,8 +87,6 @@ public:
     Ref<Object> DownCamera; ///< The driver's eye.
     Ref<Object> Gunhole;
 
-    /// 0 empty to 1 full. A car without a tank never runs dry.
-    std::function<float()> fuelLevel = [] { return 1.0f; };
     /// Raised for as long as the fault lasts; the referee decides what repeats mean.
     Event<Penalty> onFault;
 
@@ -126,6 +126,8 @@ public:
     float exactSpeed() const override { return currentSpeedB; }
     bool drivenByPlayer() const override { return MultiChk; }
     const CarSetup& setup() const;
+    /// 0 empty to 1 full. A vehicle without a tank never runs dry.
+    float fuelLevel() const;
     /// Front left, front right, rear left, rear right.
     std::array<Wheel*, 4> wheels() const;
     /// The motor input with the accelerator up: an automatic car creeps.

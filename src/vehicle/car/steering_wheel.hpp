@@ -6,7 +6,7 @@
 namespace rw {
 
 /// The on-screen steering wheel: a finger dragged round it, or the tilt of the device, becomes one angle.
-class SteeringWheel final : public Script {
+class SteeringWheel : public Script {
 public:
     Ref<ui::Control> UI_Element;      ///< Takes the finger.
     Ref<Object> picture;              ///< Turns with the angle.

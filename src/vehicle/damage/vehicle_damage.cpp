@@ -1,5 +1,6 @@
 #include "vehicle/damage/vehicle_damage.hpp"
 
+#include "common/layers.hpp"
 #include "common/pref_keys.hpp"
 #include "common/tags.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -21,6 +22,10 @@ constexpr float kNodeShare = 0.5f;                              ///< Of that pus
 constexpr float kNodeTurnPerMetre = 50;                         ///< Degrees, in a repair.
 constexpr float kDegreesPerDamage = 45;
 constexpr float kInPlace = 0.002f; ///< m, and degrees
+
+bool isHarmless(const Object& other) {
+    return other.hasTag(tag::FreeJuhang) || other.layer() == layer::Character;
+}
 
 } // namespace
 
@@ -47,14 +52,14 @@ void VehicleDamage::onEnable() {
 // Contacts
 
 void VehicleDamage::onCollisionEnter(const Collision& collision) {
-    if (collision.otherObject.hasTag(tag::FreeJuhang) || collision.points.empty())
+    if (isHarmless(collision.otherObject) || collision.points.empty())
         return;
     breakGlass(collision);
     gather(collision, true);
 }
 
 void VehicleDamage::onCollisionStay(const Collision& collision) {
-    if (!collision.otherObject.hasTag(tag::FreeJuhang))
+    if (!isHarmless(collision.otherObject))
         gather(collision, false);
 }
 

@@ -90,6 +90,8 @@ public:
     void allowlightR1() { light(LensFR, LensRR, false); }
     void allowlightR2() { light(LensFR, LensRR, true); }
 
+    void stopBlinkers();
+    void turnWheelMeshes();
     /// Steers for the waypoint nearest to where it now stands.
     void rejoinLoop();
     /// Whether it is too close to the player to appear or vanish unnoticed.
@@ -108,7 +110,6 @@ private:
     bool isTruck() const { return DumpTruck != Truck::None; }
     void setTorques(Axles axles, float motor, float brake);
     void releaseBrakes(Axles axles, float share);
-    void turnWheelMeshes();
     void returnToStart();
 
     void chooseRay();
@@ -116,7 +117,6 @@ private:
 
     static void light(const Ref<Object>& front, const Ref<Object>& rear, bool lit);
     void startBlinker();
-    void stopBlinkers();
     void enterSignalZone(const Collider& zone);
     void leaveZones();
 

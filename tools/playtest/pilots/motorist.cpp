@@ -47,6 +47,7 @@ float Motorist::wheelbase() {
 Play Motorist::getReady() {
     if (const Ref<GearSwich> rig = playersCockpit(driver().scene()); rig && rig->BikePack)
         co_return; // The motorbike runs from the start, and finds its own gear.
+    co_await getIn();
     co_await fastenBelt();
     co_await startEngine();
     co_await setParkingBrake(false);

@@ -4,6 +4,10 @@
 #include "playtest/pilot.hpp"
 #include "vehicle/car/car_controle_script_android.hpp"
 
+namespace rw {
+class Character;
+}
+
 namespace rw::playtest {
 
 /// A robot that can work a car, automatic or manual. Robots that drive derive from it:
@@ -40,6 +44,14 @@ public:
     Play shift(int gear);
     /// Brakes to a standstill, and leaves the brake held.
     Play stop();
+
+    // On foot, in the cars whose driver can get out.
+
+    Character& walker();
+    Play getOut();
+    /// In a straight line. It also ends if the walker gets into a car on the way.
+    Play walkTo(Vec3 goal);
+    Play getIn();
 
     // To be called in every frame for as long as they are to hold.
 

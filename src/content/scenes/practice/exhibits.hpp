@@ -30,6 +30,8 @@ void hovercraft(const Stage& stage);
 void crashTest(const Stage& stage);
 void looseParts(const Stage& stage);
 void movingJunction(const Stage& stage);
+void dodgeball(const Stage& stage);
+void stroll(const Stage& stage);
 
 } // namespace exhibit
 } // namespace rw::content

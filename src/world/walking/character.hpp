@@ -1,0 +1,84 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/script.hpp"
+
+namespace rw {
+
+class Animator;
+class AnimatorMovement;
+class Body;
+class CameraController;
+class CameraOrbitCenterInfo;
+class CGUI;
+class CharacterInteraction;
+class InputManager;
+class InteractiveObject;
+class Inventory;
+class Skill;
+
+/// A full push of the stick, and the pace of a character that walks by itself.
+inline constexpr float kFullStride = 1.522809f;
+
+/// A person on foot: a body that its animation moves. It turns input, or a place to walk to, into animator parameters.
+/// See docs/on_foot.md.
+class Character final : public Script {
+public:
+    Ref<Body> rb;
+    Ref<Collider> capsule;
+    Ref<Animator> animator; ///< On the model, a child.
+    Ref<AnimatorMovement> animatorMovement;
+    Ref<InputManager> inputs;
+    Ref<CharacterInteraction> interaction;
+    Ref<Skill> weaponsController;
+    Ref<Inventory> inventory;
+    Ref<CGUI> gui;
+    Ref<CameraController> cameraController; ///< Empty for a character that nobody steers.
+    Ref<CameraOrbitCenterInfo> cameraCenter;
+    Ref<Object> originalParent;           ///< The holder, which is what rides in a car.
+    std::vector<Ref<Object>> ItemsInHand; ///< By an item's visualIndex.
+    Ref<Object> stepRayUpper, stepRayLower;
+    /// The camera and the interface, which come and go with the player's character.
+    std::vector<Ref<Object>> viewAndControls;
+
+    float moveDampTime = 0.1f;          ///< s
+    float rotateSmoothnessAim = 0.1f;   ///< s, when it is not steered
+    float stepSmooth = 2;               ///< m/s up a step
+    bool Jumpchk = false;               ///< A jump is under way.
+    bool canControl = true;             ///< Input drives it.
+    bool followPhysics = true;          ///< Root motion drives the body, and the model follows.
+    Vec3 moveTarget;                    ///< Where it walks by itself.
+    float vertical = 0, horizontal = 0; ///< Forward and sideways inputs.
+    bool isMove = false;
+    Vec3 horizontalForward; ///< The heading that it turns to.
+
+    void StartGoToInteraction(const Ref<InteractiveObject>& target);
+    void InterruptInteraction();
+    void StopCharacter();
+    void SwitchControl(bool on);
+    void Jump();
+    void UseItem();
+    void hideItems();
+
+    /// Shows or hides the player's character together with its camera and its interface.
+    void setPresent(bool present);
+    void placeAt(const Pose& ground);
+
+    void onCreate() override;
+    void onFrame() override;
+    void onPhysicsStep() override;
+    void onDisable() override { hideItems(); }
+
+private:
+    void followInput();
+    void walkByItself();
+    void feedAnimator();
+    void JumpCk();
+    void setFriction(float friction);
+
+    Ref<Object> cameraTarget;
+    float aimAngle = 0; ///< Degrees between the camera's forward and straight down.
+};
+
+} // namespace rw

@@ -1,0 +1,170 @@
+#include "car_game.hpp"
+#include "engine/render/camera.hpp"
+#include "layout_check.hpp"
+#include "world/practice/exhibit_picker.hpp"
+#include "world/walking/character.hpp"
+#include "world/walking/character_camera.hpp"
+#include "world/walking/character_interaction.hpp"
+#include "world/walking/character_ragdoll.hpp"
+#include "world/walking/inventory.hpp"
+
+namespace rw {
+namespace {
+
+/// Out of the car, and a few steps from it.
+class OnFoot : public testing::Test {
+protected:
+    OnFoot() {
+        game.run(0.5f);
+        game.perform(game.robot->getOut());
+        walker().placeAt({{-20, 0, 0}, {}});
+        walker().cameraController->angleH = 0;
+        game.run(0.3f);
+    }
+    Character& walker() { return game.robot->walker(); }
+    Inventory& bag() { return *walker().inventory; }
+    float paceAfter(float seconds) {
+        game.run(seconds);
+        const Vec3 from = walker().object().position();
+        game.run(1);
+        return distance(from, walker().object().position());
+    }
+
+    CarGame game{kDefaultCar};
+};
+
+class EveryWalkingDriver : public testing::TestWithParam<int> {};
+
+TEST_P(EveryWalkingDriver, WalksUpGetsOutAndGetsBackIn) {
+    CarGame game({}, CarGame::Opening::WalksUp);
+    game.prefs().setInt(pref::PersonActive, GetParam() % 2);
+    game.start(CarSlot(GetParam()));
+    game.tap("safebeltswf");
+    EXPECT_FALSE(game.cockpit().safeswnum) << "nobody is in the seat yet";
+    EXPECT_NEAR(game.timeUntil([&] { return game.cockpit().PersonBtnOn; }), 3.3f, 0.15f);
+
+    game.perform(game.robot->getOut());
+    EXPECT_LT(game.robot->walker().object().position().x, -1);
+    EXPECT_FALSE(game.control("keysw"));
+    game.perform(game.robot->walkTo({-5, 0, -3}));
+    EXPECT_FALSE(game.control("Interact"));
+    game.getReady();
+    game.drive(2, 30);
+    EXPECT_GT(game.speed(), 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, EveryWalkingDriver,
+                         testing::Values(5, 8, 10, 11, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24));
+
+TEST(Boarding, NoOrderOfPressesLeavesThePlayerWithoutControlsOrCamera) {
+    CarGame game(kDefaultCar);
+    Random dice(7);
+    const std::array keys{Key::G, Key::G, Key::E,   Key::E, Key::V, Key::Escape,
+                          Key::Q, Key::J, Key::Tab, Key::X, Key::C};
+    int changes = 0;
+    for (int press = 0; press < 400; ++press) {
+        const bool wasOnFoot = game.cockpit().onFoot;
+        game.press(dice.pick(keys));
+        game.run(dice.range(0, 0.8f));
+        changes += game.cockpit().onFoot != wasOnFoot;
+        const auto cameras = game.scene().findComponents<Camera>();
+        ASSERT_EQ(std::ranges::count_if(cameras, [](const auto& c) { return c->running() && !c->target; }), 1);
+        ASSERT_TRUE(game.control("pause") || game.control("pausePerson") || game.control("CONTINUEButton"));
+    }
+    EXPECT_GT(changes, 6);
+    if (game.control("CONTINUEButton"))
+        game.tap("CONTINUEButton");
+    game.press(Key::X);
+    game.run(4);
+    game.getReady();
+    game.drive(2, 30);
+    EXPECT_GT(game.speed(), 15);
+}
+
+TEST_F(OnFoot, WalksRunsTwiceAsFastAndJumpsAMetre) {
+    game.key(Key::Up, true);
+    const float walking = paceAfter(1);
+    EXPECT_NEAR(walking, 1.7f, 0.15f);
+    game.key(Key::Up, false);
+    game.run(0.5f);
+    game.press(Key::Up);
+    game.key(Key::Up, true);
+    EXPECT_NEAR(paceAfter(1), 3.4f, 0.2f);
+    game.key(Key::Up, false);
+    game.run(0.5f);
+
+    float highest = 0;
+    game.tap("Jump");
+    game.runUntil(
+        [&] {
+            game.key(Key::J, !game.game().input().held(Key::J));
+            highest = std::max(highest, walker().object().position().y);
+            return false;
+        },
+        1);
+    EXPECT_NEAR(highest, 1, 0.1f);
+}
+
+TEST_F(OnFoot, ClimbsAKerbAndKeepsTheCameraOutOfWalls) {
+    game.scene().addObject("Kerb", {-20, 0, 12}).add<BoxCollider>(Vec3(10, 0.3f, 20));
+    game.scene().addObject("Wall", {-20, 0, -2}).add<BoxCollider>(Vec3(10, 10, 1));
+    game.run(1.5f);
+    EXPECT_NEAR(walker().cameraController->object().position().z, -1.2f, 0.05f);
+    game.key(Key::Up, true);
+    game.run(3);
+    EXPECT_GT(walker().object().position().z, 3);
+    EXPECT_NEAR(walker().object().position().y, 0.15f, 0.03f);
+}
+
+TEST_F(OnFoot, CraftsUntilTheMaterialsRunOut) {
+    using enum Item::Kind;
+    expectSoundLayout(game);
+    game.tap("ShowInventory");
+    expectSoundLayout(game);
+    game.tap("ItemFlint");
+    EXPECT_FALSE(game.control("EquipConsumableItem"));
+    game.tap("UpdateCraftMenu");
+    for (const char* tool : {"ItemPick", "ItemPick", "ItemAxe", "ItemAxe"}) {
+        game.tap(tool);
+        game.tap("CraftItem");
+    }
+    EXPECT_THAT((std::array{bag().count(Pick), bag().count(Axe), bag().count(Flint), bag().count(Twig)}),
+                testing::ElementsAre(1, 1, 0, 0));
+    game.tap("closeMenus");
+    game.tap("ShowMainMenu");
+    expectSoundLayout(game);
+}
+
+TEST_F(OnFoot, UsesUpEachConsumableInFiveGoes) {
+    game.tap("ShowInventory");
+    game.tap("ItemBottle");
+    game.tap("EquipConsumableItem");
+    game.tap("closeMenus");
+    for (int go = 1; go <= 16; ++go) {
+        game.press(Key::Backquote);
+        game.run(2.5f);
+        EXPECT_EQ(bag().count(Item::Kind::Bottle), go < 5) << go;
+    }
+    EXPECT_EQ(bag().count(Item::Kind::Apple), 0);
+    EXPECT_FALSE(game.control("UseItem"));
+}
+
+TEST(Dodgeball, ThreeBallsKnockTheCharacterDown) {
+    PlayedGame game;
+    game.load(scenes::Practice);
+    auto& picker = game.the<ExhibitPicker>();
+    const auto exhibit = std::ranges::find(picker.exhibits, "practice.dodgeball", &ExhibitPicker::Exhibit::titleTerm);
+    picker.pick(std::size_t(exhibit - picker.exhibits.begin()));
+    game.run(0.5f);
+    const auto& life = game.the<CharacterRagdollController>();
+    for (int ball = 0; ball < 3; ++ball) {
+        EXPECT_TRUE(life.isAlive);
+        game.tap("throwBall");
+        game.run(2);
+    }
+    EXPECT_FALSE(life.isAlive);
+    EXPECT_LT(life.hips->object().position().y, 0.6f);
+}
+
+} // namespace
+} // namespace rw
