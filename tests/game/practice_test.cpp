@@ -38,8 +38,8 @@ TEST(Practice, EveryExhibitDrivesInViewOfItsCamera) {
         SCOPED_TRACE(picker.exhibits[i].titleTerm);
         picker.pick(i);
         game.frame();
-        if (game.scene().find("Jogger"))
-            continue;
+        if (game.scene().find("Jogger") || game.scene().find("Camera Target"))
+            continue; // On foot.
         const Ref<Object> bike = game.scene().find("Motorbike1");
         const Object& vehicle = bike ? *bike : game.car();
         game.hold(bike ? Key::A : Key::Up, 2);
