@@ -46,6 +46,8 @@ TEST_P(EveryWalkingDriver, WalksUpGetsOutAndGetsBackIn) {
     game.perform(game.robot->getOut());
     EXPECT_LT(game.robot->walker().object().position().x, -1);
     EXPECT_FALSE(game.control("keysw"));
+    game.perform(game.robot->walkTo({-1.3f, 0, 0.2f}));
+    EXPECT_TRUE(game.control("Interact")) << "right up against the door";
     game.perform(game.robot->walkTo({-5, 0, -3}));
     EXPECT_FALSE(game.control("Interact"));
     game.getReady();

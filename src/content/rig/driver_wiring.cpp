@@ -75,7 +75,7 @@ InteractionCar& addDoor(const Rig& rig, const CarModel& model, const BoardingPat
     Object& trigger = car.addChild(std::string(InteractiveObject::kTrigger), path.stand.position + kUp * 0.8f);
     trigger.setLayer(layer::Usable);
     auto& door = trigger.add<InteractionCar>();
-    door.bc = trigger.add<BoxCollider>(Vec3(1.7f, 1.6f, 5), Vec3(-0.95f, 0, 0.4f));
+    door.bc = trigger.add<BoxCollider>(Vec3(2, 1.6f, 5), Vec3(-0.8f, 0, 0.4f));
     door.bc->setTrigger(true);
     door.imt2 = rig.cockpit;
     door.description = "foot.get_in";
@@ -137,7 +137,7 @@ void fitDriver(const Rig& rig, const CarModel& model, CarSlot slot) {
     rig.screen.getOut->onClick.subscribe(*rig.cockpit, &GearSwich::PersonChk);
 
     const Mode mode = storedMode(prefs);
-    seat.startsSeated = rig.startsSeated || mode == Mode::RaceTrack;
+    seat.startsSeated = rig.startsSeated;
     if (hasWalkingDriver(slot) && !isLicenceTest(mode) && !rigIdentity(*rig.root).online)
         addWalkingDriver(seat, rig, model, slot, driver, seated);
     rig.cockpit->beltchk = seat.startsSeated || !seat.driver;

@@ -1,3 +1,4 @@
+#include "common/scene_names.hpp"
 #include "content/geometry/mesh_builder.hpp"
 #include "content/people/action_clips.hpp"
 #include "content/rig/driver_wiring.hpp"
@@ -21,7 +22,7 @@ void addGauge(FuelTank& tank, const Rig& rig, bool electric) {
                             electric ? kControlRadius : kPill);
     auto& gauge = face.add<CircularProgressBar>();
     // A race is not to be lost at the roadside.
-    const bool racing = storedMode(tank.prefs()) == Mode::RaceTrack || rigIdentity(*rig.root).online;
+    const bool racing = tank.scene().name() == scenes::RaceTrack || rigIdentity(*rig.root).online;
     gauge.m_FillAmount = racing ? 1 : kStartingLevel;
     gauge.m_MainColor = kTrack;
     gauge.m_Image = addImage(face, "Empty", Placement::fill(5), {});

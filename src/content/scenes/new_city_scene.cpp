@@ -4,7 +4,7 @@
 #include "content/navigator/navigator_rig.hpp"
 #include "content/regions/region_kit.hpp"
 #include "content/road_test/test_route.hpp"
-#include "content/traffic/traffic.hpp"
+#include "content/traffic/takeover.hpp"
 
 namespace rw::content {
 namespace {
@@ -56,7 +56,8 @@ SceneBuild buildNewCity(Scene& scene, bool night) {
     }
     co_yield 0.7f;
 
-    addTraffic(town, *roads, addPlayerFollower(scene), {.lampsLit = night});
+    CarDistanceLink& follower = addPlayerFollower(scene);
+    addTraffic(town, *roads, follower, {.lampsLit = night, .extend = allowTakeover(follower)});
     RigSettings rig{.start = spots.pose("start"), .extend = limitSightToFog};
     addNavigator(scene, rig, chartOf(plan, *roads, ground.site));
     addPlayerRig(scene, rig);

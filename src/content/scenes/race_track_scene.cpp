@@ -200,9 +200,10 @@ SceneBuild buildRaceTrack(Scene& scene) {
     addResults(scene, race, cards);
     addPodiumFans(scene, *race.finish, spots.all("fan"));
     addLapTimer(scene, race, circuit, readouts);
-    addPlayerRig(scene, {.start = circuit.grid.back(), .tag = tag::Player, .extend = [race](const Rig& rig) {
-                             enterRig(rig, race);
-                         }});
+    addPlayerRig(scene, {.start = circuit.grid.back(),
+                         .tag = tag::Player,
+                         .startsSeated = true,
+                         .extend = [race](const Rig& rig) { enterRig(rig, race); }});
 }
 
 } // namespace rw::content
