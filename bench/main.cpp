@@ -100,6 +100,9 @@ const Row kRows[] = {
          driver.run(3.5f);
      },
      4},
+    // The examiner's route through the traffic, as far as the robot gets in two minutes.
+    {"RoadTest", scenes::City, Mode::RoadTest,
+     [](Driver& driver) { driver.setPilot(playtest::makePilot("road-test")); }, 120},
     // Two minutes among the traffic, ending at a busy junction.
     {"City", scenes::City, Mode::FreeDriving, cruise, 120},
     {"CityLowest", scenes::City, Mode::FreeDriving, cruise, 120, 0},
