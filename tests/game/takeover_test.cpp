@@ -1,4 +1,5 @@
 #include "car_game.hpp"
+#include "engine/render/camera.hpp"
 #include "layout_check.hpp"
 #include "world/traffic/ai_car_enter_col.hpp"
 #include "world/traffic/aicar.hpp"
@@ -66,6 +67,80 @@ TEST(Takeover, DrivesATrafficCarTwiceAndGoesBackToTheOwnOne) {
     EXPECT_GT(game.speed(), 12);
     EXPECT_LT(distance(game.the<CarDistanceLink>().object().position(), game.robot->position()), 1);
 }
+
+enum class Kind { Car, Bus, EightWheeler, SixWheeler };
+
+AICAR::Truck truckOf(Kind kind) {
+    return kind == Kind::EightWheeler ? AICAR::Truck::EightWheels
+           : kind == Kind::SixWheeler ? AICAR::Truck::SixWheels
+                                      : AICAR::Truck::None;
+}
+
+std::string nameOf(const testing::TestParamInfo<Kind>& kind) {
+    constexpr std::array kNames{"Car", "Bus", "EightWheeler", "SixWheeler"};
+    return kNames[std::size_t(kind.param)];
+}
+
+class EveryKindOfTraffic : public testing::TestWithParam<Kind> {};
+
+TEST_P(EveryKindOfTraffic, IsBoardedAtItsCabDrivenAndLeftBesideIt) {
+    CarGame game;
+    game.prefs().setInt(pref::FreePosition, 1); // On a long straight road.
+    game.start(kDefaultCar, Mode::FreeDriving, scenes::City);
+    game.perform(game.robot->getOut());
+    const Object& own = game.car().object();
+    const Vec3 road =
+        own.toWorldPoint({-3.6f, 0, 12}) * Vec3(1, 0, 1) + kUp * game.robot->walker().object().position().y;
+
+    const auto doors = game.scene().findComponents<AiCarEnterCol>(Search::All);
+    const auto door = std::ranges::find_if(doors, [](const Ref<AiCarEnterCol>& door) {
+        return door->Amt->Bus == (GetParam() == Kind::Bus) && door->Amt->DumpTruck == truckOf(GetParam());
+    });
+    ASSERT_NE(door, doors.end()) << "the city has one";
+    const AiCarEnterCol& entry = **door;
+    const Ref<AICAR> taken = entry.Amt;
+    taken->object().setActive(true);
+    taken->setEnabled(false);
+    for (const Ref<Wheel>& wheel : taken->brakedWheels())
+        std::tie(wheel->motorTorque, wheel->brakeTorque) = std::pair(0, 5000);
+    taken->RGBDY->placeAtRest({road + kUp * (0.15f - entry.wayOut.y), own.rotation()});
+    game.run(0.5f);
+    Object& body = taken->object();
+    const Vec3 beside = body.toWorldPoint(entry.wayOut);
+    // Round its tail, and up its left side.
+    const BoxCollider& shell = *body.get<BoxCollider>();
+    game.perform(game.robot->walkTo(body.toWorldPoint({entry.wayOut.x, 0, shell.centre().z - shell.size().z / 2 - 1})));
+    game.perform(game.robot->walkTo(beside));
+    game.perform(game.robot->walkTo(body.toWorldPoint({0, 0, entry.wayOut.z})));
+    ASSERT_TRUE(taken->drivenByPlayer());
+
+    shift(game, Key::D);
+    game.key(Key::A, true);
+    float fastest = 0;
+    game.runUntil([&] { return (fastest = std::max(fastest, taken->currentSpeed)) > 10; }, 4);
+    game.key(Key::A, false);
+    EXPECT_GT(fastest, 10);
+    const auto cameras = game.scene().findComponents<Camera>();
+    const Camera& view = **std::ranges::find_if(cameras, [](const auto& c) { return c->running() && !c->target; });
+    const Vec3 seen = body.toLocalPoint(view.object().position()) - shell.centre();
+    EXPECT_TRUE(std::abs(seen.x) > shell.size().x / 2 || std::abs(seen.y) > shell.size().y / 2 ||
+                std::abs(seen.z) > shell.size().z / 2)
+        << "the chase view is outside it";
+
+    game.key(Key::Z, true);
+    game.runUntil([&] { return taken->currentSpeed == 0; }, 8);
+    game.key(Key::Z, false);
+    shift(game, Key::P);
+    game.tap("ExitAICar");
+    game.run(1);
+    const Character& walker = game.robot->walker();
+    EXPECT_TRUE(walker.object().active());
+    EXPECT_LT(distance(walker.object().position(), body.toWorldPoint(entry.wayOut)), 0.6f);
+    EXPECT_TRUE(game.control("MoveBtn") || game.control("Interact")) << "on foot, with the controls";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryKindOfTraffic,
+                         testing::Values(Kind::Car, Kind::Bus, Kind::EightWheeler, Kind::SixWheeler), nameOf);
 
 } // namespace
 } // namespace rw
