@@ -83,6 +83,28 @@ TEST(Boarding, NoOrderOfPressesLeavesThePlayerWithoutControlsOrCamera) {
     EXPECT_GT(game.speed(), 15);
 }
 
+TEST_F(OnFoot, StandsStillBehindThePauseMenu) {
+    game.perform(game.robot->walkTo({-1.3f, 0, 0.2f}));
+    ASSERT_TRUE(game.control("Interact"));
+    game.run(1);
+    game.press(Key::Escape);
+    const Vec3 standing = walker().object().position();
+    for (const Key key : {Key::E, Key::Tab, Key::X, Key::J})
+        game.press(key);
+    game.key(Key::Up, true);
+    game.run(3);
+    game.key(Key::Up, false);
+    EXPECT_TRUE(game.cockpit().onFoot) << "E does not board";
+    EXPECT_LT(distance(walker().object().position(), standing), 0.05f);
+    EXPECT_FALSE(game.control("Interact"));
+
+    game.press(Key::Escape);
+    EXPECT_FALSE(game.control("CONTINUEButton")) << "the back key closes the menu";
+    game.press(Key::E);
+    game.run(4);
+    EXPECT_FALSE(game.cockpit().onFoot);
+}
+
 TEST_F(OnFoot, WalksRunsTwiceAsFastAndJumpsAMetre) {
     game.key(Key::Up, true);
     const float walking = paceAfter(1);

@@ -34,6 +34,10 @@ TEST(Takeover, DrivesATrafficCarTwiceAndGoesBackToTheOwnOne) {
     EXPECT_TRUE(body.hasTag(tag::FreeJuhang));
     expectSoundLayout(game);
 
+    game.press(Key::Escape);
+    EXPECT_EQ(game.game().clock().timeScale, 0);
+    game.press(Key::Escape);
+    EXPECT_EQ(game.game().clock().timeScale, 1) << "the back key closes the menu";
     game.press(Key::D);
     EXPECT_TRUE(game.control("ExitAICar")) << "the lever is locked in P";
     shift(game, Key::R);

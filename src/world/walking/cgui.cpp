@@ -76,6 +76,15 @@ void CGUI::Fullscreen() {
     display().fullScreen = !display().fullScreen;
 }
 
+void CGUI::setPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused)
+        return;
+    if (paused)
+        character->SwitchControl(false);
+    else if (!menuOpen())
+        character->SwitchControl(true);
+}
+
 void CGUI::onFrame() {
     if (GasWorkerchk || showMainMenu || !character)
         return;
