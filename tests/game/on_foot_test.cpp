@@ -2,6 +2,7 @@
 #include "engine/render/camera.hpp"
 #include "layout_check.hpp"
 #include "world/practice/exhibit_picker.hpp"
+#include "world/walking/cgui.hpp"
 #include "world/walking/character.hpp"
 #include "world/walking/character_camera.hpp"
 #include "world/walking/character_interaction.hpp"
@@ -157,6 +158,20 @@ TEST_F(OnFoot, CraftsUntilTheMaterialsRunOut) {
     game.tap("closeMenus");
     game.tap("ShowMainMenu");
     expectSoundLayout(game);
+}
+
+TEST_F(OnFoot, TheOptionsMarkTheQualityInUse) {
+    game.tap("ShowMainMenu");
+    const CGUI& gui = *walker().gui;
+    const auto markedRow = [&] {
+        const auto& rows = gui.qualityButtons.rows;
+        const auto row = std::ranges::find(rows, gui.qualitySelector->localPosition(), &Object::localPosition);
+        return gui.qualitySelector->active() ? int(row - rows.begin()) : -1;
+    };
+    EXPECT_EQ(markedRow(), game.game().display().qualityLevel);
+    game.tap("ChangeQuality4");
+    EXPECT_EQ(game.game().display().qualityLevel, 4);
+    EXPECT_EQ(markedRow(), 4);
 }
 
 TEST_F(OnFoot, UsesUpEachConsumableInFiveGoes) {

@@ -62,6 +62,7 @@ public:
 
     Ref<Object> mainMenuElements, gameplayElements;
     List qualityButtons;
+    Ref<Object> qualitySelector; ///< The mark on the level in use.
     /// The stick and the buttons. They show while the character is free, once `controlsOffered`.
     Ref<Object> controls;
     bool controlsOffered = true;
@@ -88,6 +89,7 @@ public:
     void Play();
     void ShowMainMenu();
     void UpdateQualityMenu();
+    void markQuality();
     void Exit() { game().quit(); }
     void Restart() { game().loadScene(scene().name()); }
     void Fullscreen();
