@@ -1,6 +1,7 @@
 #include "car_game.hpp"
 #include "engine/render/camera.hpp"
 #include "layout_check.hpp"
+#include "world/regions/region_gates.hpp"
 #include "world/traffic/ai_car_enter_col.hpp"
 #include "world/traffic/aicar.hpp"
 #include "world/traffic/follower.hpp"
@@ -70,6 +71,34 @@ TEST(Takeover, DrivesATrafficCarTwiceAndGoesBackToTheOwnOne) {
     game.drive(2, 20);
     EXPECT_GT(game.speed(), 12);
     EXPECT_LT(distance(game.the<CarDistanceLink>().object().position(), game.robot->position()), 1);
+}
+
+TEST(Takeover, DrivingATakenCarThroughAGateLeavesTheOwnCarWhereItStood) {
+    CarGame game;
+    game.prefs().setInt(pref::FreePosition, 3);
+    game.start(kDefaultCar, Mode::FreeDriving, scenes::City);
+    game.perform(game.robot->getOut());
+    const Ref<AICAR> taken = game.scene().findComponent<AiCarEnterCol>()->Amt;
+    taken->setEnabled(false);
+    taken->RGBDY->placeAtRest({{800, -1.8f, -1133}, euler(0, 90, 0)});
+    game.perform(game.robot->walkTo(taken->object().toWorldPoint({0, 0, -0.8f})));
+    ASSERT_TRUE(taken->drivenByPlayer());
+    const Vec3 own = game.robot->position();
+
+    const auto through = [&](const RegionGate& gate, float beyond, std::string_view button) {
+        const Object& middle = gate.object();
+        for (const float along : {0.0f, beyond}) {
+            taken->RGBDY->placeAtRest({middle.toWorldPoint(kForward * along) + kUp * 0.7f, middle.rotation()});
+            game.run(0.1f);
+        }
+        game.tap(button);
+        game.run(3);
+    };
+    const RegionGate& gate = *game.scene().findComponent<RegionGate>();
+    through(gate, 20, gate.kind().outButton);
+    EXPECT_LT(distance(game.robot->position(), own), 0.1f) << "it does not fall while the city is away";
+    through(gate, -20, gate.kind().backButton);
+    EXPECT_LT(distance(game.robot->position(), own), 0.1f);
 }
 
 enum class Kind { Car, Bus, EightWheeler, SixWheeler };
