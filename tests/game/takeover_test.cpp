@@ -73,6 +73,56 @@ TEST(Takeover, DrivesATrafficCarTwiceAndGoesBackToTheOwnOne) {
     EXPECT_LT(distance(game.the<CarDistanceLink>().object().position(), game.robot->position()), 1);
 }
 
+TEST(Takeover, ByTouchesAloneFromTheOwnCarIntoTheTrafficAndBack) {
+    CarGame game;
+    game.prefs().setInt(pref::FreePosition, 1); // Beside a busy road.
+    game.start(kDefaultCar, Mode::FreeDriving, scenes::City);
+    game.perform(game.robot->getOut());
+    const Object& own = game.car().object();
+    game.perform(game.robot->walkTo(own.toWorldPoint({-3, 0, -8})));
+
+    // After the nearest car of the traffic, to the middle of its side.
+    game.perform(game.robot->walkAfter(
+        [&]() -> std::optional<Vec3> {
+            const Vec3 walker = game.robot->walker().object().position();
+            std::optional<Vec3> nearest;
+            for (const Ref<AiCarEnterCol>& door : game.scene().findComponents<AiCarEnterCol>()) {
+                const Vec3 side = door->object().toWorldPoint(door->wayOut * Vec3(0.5f, 1, 1));
+                if (door->Amt->AICarDrive == AICAR::Driver::Traffic &&
+                    (!nearest || distance(side, walker) < distance(*nearest, walker)))
+                    nearest = side;
+            }
+            return nearest;
+        },
+        120));
+    const auto doors = game.scene().findComponents<AiCarEnterCol>();
+    const auto taken = std::ranges::find_if(doors, [](const auto& door) { return door->Amt->drivenByPlayer(); });
+    ASSERT_NE(taken, doors.end()) << "caught one";
+    Object& body = (*taken)->object();
+
+    game.key(Key::Z, true);
+    game.runUntil([&] { return (*taken)->Amt->currentSpeed == 0; }, 8);
+    game.key(Key::Z, false);
+    shift(game, Key::D);
+    game.key(Key::A, true);
+    game.run(2);
+    game.key(Key::A, false);
+    EXPECT_GT((*taken)->Amt->currentSpeed, 10);
+    game.key(Key::Z, true);
+    game.runUntil([&] { return (*taken)->Amt->currentSpeed == 0; }, 8);
+    game.key(Key::Z, false);
+    shift(game, Key::P);
+    game.tap("ExitAICar");
+    const Vec3 parked = body.position();
+
+    game.perform(game.robot->getIn());
+    EXPECT_FALSE(game.cockpit().onFoot);
+    game.getReady();
+    game.drive(3, 20);
+    EXPECT_GT(game.speed(), 12);
+    EXPECT_LT(distance(body.position(), parked), 0.1f) << "the taken car stays where it was left";
+}
+
 TEST(Takeover, DrivingATakenCarThroughAGateLeavesTheOwnCarWhereItStood) {
     CarGame game;
     game.prefs().setInt(pref::FreePosition, 3);
