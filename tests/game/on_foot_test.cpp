@@ -59,6 +59,25 @@ TEST_P(EveryWalkingDriver, WalksUpGetsOutAndGetsBackIn) {
 INSTANTIATE_TEST_SUITE_P(Slots, EveryWalkingDriver,
                          testing::Values(5, 8, 10, 11, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24));
 
+class InALicenceTest : public testing::TestWithParam<Mode> {};
+
+TEST_P(InALicenceTest, GettingOutThroughTheOpenDoorDisqualifiesAndKeepsTheDriverSeated) {
+    CarGame game(kDefaultCar, GetParam());
+    game.run(1);
+    EXPECT_FALSE(game.control("PersonChk")) << "the door is shut";
+    game.tap("UpBtn");
+    game.tap("MustangDoor");
+    game.run(2.5f);
+    game.tap("PersonChk");
+    game.run(1);
+    ASSERT_FALSE(game.cockpit().faults.empty());
+    EXPECT_EQ(game.cockpit().faults.back().code, int(Penalty::GotOut));
+    EXPECT_FALSE(game.cockpit().onFoot);
+    EXPECT_THAT(game.scene().findComponents<Character>(), testing::IsEmpty()) << "nobody walks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, InALicenceTest, testing::Values(Mode::FunctionTest, Mode::RoadTest));
+
 TEST(Boarding, NoOrderOfPressesLeavesThePlayerWithoutControlsOrCamera) {
     CarGame game(kDefaultCar);
     Random dice(7);
