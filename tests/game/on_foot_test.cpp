@@ -1,4 +1,5 @@
 #include "car_game.hpp"
+#include "content/people/skeleton.hpp"
 #include "engine/render/camera.hpp"
 #include "layout_check.hpp"
 #include "world/practice/exhibit_picker.hpp"
@@ -123,6 +124,41 @@ TEST_F(OnFoot, StandsStillBehindThePauseMenu) {
     game.press(Key::E);
     game.run(4);
     EXPECT_FALSE(game.cockpit().onFoot);
+}
+
+TEST_F(OnFoot, PlantsItsFeetAsItWalksAndRuns) {
+    using content::Bone;
+    struct Foot {
+        Ref<Object> bone;
+        std::optional<Vec3> planted;
+        int framesOnGround = 0;
+    };
+    std::array feet{Foot{walker().object().descendant("FootL")}, Foot{walker().object().descendant("FootR")}};
+    float worst = 0; ///< m that a planted toe moves
+    game.key(Key::Up, true);
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame == 200) { // Off at a run.
+            game.key(Key::Up, false);
+            game.press(Key::Up);
+            game.key(Key::Up, true);
+        }
+        game.frame();
+        const float ground = walker().object().position().y;
+        for (Foot& foot : feet) {
+            const Vec3 toe = foot.bone->toWorldPoint({0, -content::joint(Bone::FootL).position.y, content::kToe});
+            // A change of gait blends two clips, and may slip for a moment.
+            if (toe.y - ground > 0.003f || frame % 200 < 30) {
+                foot.planted.reset();
+                continue;
+            }
+            foot.planted = foot.planted.value_or(toe);
+            worst = std::max(worst, distance(toe, *foot.planted));
+            ++foot.framesOnGround;
+        }
+    }
+    for (const Foot& foot : feet)
+        EXPECT_GT(foot.framesOnGround, 60);
+    EXPECT_LT(worst, 0.03f);
 }
 
 TEST_F(OnFoot, WalksRunsTwiceAsFastAndJumpsAMetre) {
