@@ -1,11 +1,14 @@
 #include "cockpit/pause_menu.hpp"
 
+#include "cockpit/driver_seat.hpp"
 #include "common/scene_names.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/ui/controls.hpp"
 #include "vehicle/car/car_controle_script_android.hpp"
 #include "vehicle/damage/vehicle_damage.hpp"
+#include "world/walking/cgui.hpp"
+#include "world/walking/character.hpp"
 
 namespace rw {
 namespace {
@@ -62,10 +65,17 @@ void PauseMenu::openOnFoot() {
         return;
     setActive(menuOnFoot, true);
     audio().listenerPaused = true;
+    walkerPaused(true);
 }
 
 void PauseMenu::resumeOnFoot() {
     close();
+    walkerPaused(false);
+}
+
+void PauseMenu::walkerPaused(bool paused) {
+    if (const Ref<Character>& driver = cockpit().parts.seat->driver)
+        driver->gui->setPaused(paused);
 }
 
 void PauseMenu::close() {

@@ -39,6 +39,7 @@ private:
     void showOptions();
     /// Hides both menus, and lets time and sound run.
     void close();
+    void walkerPaused(bool paused);
 };
 
 } // namespace rw

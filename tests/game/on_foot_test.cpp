@@ -1,7 +1,9 @@
 #include "car_game.hpp"
+#include "content/people/skeleton.hpp"
 #include "engine/render/camera.hpp"
 #include "layout_check.hpp"
 #include "world/practice/exhibit_picker.hpp"
+#include "world/walking/cgui.hpp"
 #include "world/walking/character.hpp"
 #include "world/walking/character_camera.hpp"
 #include "world/walking/character_interaction.hpp"
@@ -58,6 +60,25 @@ TEST_P(EveryWalkingDriver, WalksUpGetsOutAndGetsBackIn) {
 INSTANTIATE_TEST_SUITE_P(Slots, EveryWalkingDriver,
                          testing::Values(5, 8, 10, 11, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24));
 
+class InALicenceTest : public testing::TestWithParam<Mode> {};
+
+TEST_P(InALicenceTest, GettingOutThroughTheOpenDoorDisqualifiesAndKeepsTheDriverSeated) {
+    CarGame game(kDefaultCar, GetParam());
+    game.run(1);
+    EXPECT_FALSE(game.control("PersonChk")) << "the door is shut";
+    game.tap("UpBtn");
+    game.tap("MustangDoor");
+    game.run(2.5f);
+    game.tap("PersonChk");
+    game.run(1);
+    ASSERT_FALSE(game.cockpit().faults.empty());
+    EXPECT_EQ(game.cockpit().faults.back().code, int(Penalty::GotOut));
+    EXPECT_FALSE(game.cockpit().onFoot);
+    EXPECT_THAT(game.scene().findComponents<Character>(), testing::IsEmpty()) << "nobody walks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, InALicenceTest, testing::Values(Mode::FunctionTest, Mode::RoadTest));
+
 TEST(Boarding, NoOrderOfPressesLeavesThePlayerWithoutControlsOrCamera) {
     CarGame game(kDefaultCar);
     Random dice(7);
@@ -81,6 +102,63 @@ TEST(Boarding, NoOrderOfPressesLeavesThePlayerWithoutControlsOrCamera) {
     game.getReady();
     game.drive(2, 30);
     EXPECT_GT(game.speed(), 15);
+}
+
+TEST_F(OnFoot, StandsStillBehindThePauseMenu) {
+    game.perform(game.robot->walkTo({-1.3f, 0, 0.2f}));
+    ASSERT_TRUE(game.control("Interact"));
+    game.run(1);
+    game.press(Key::Escape);
+    const Vec3 standing = walker().object().position();
+    for (const Key key : {Key::E, Key::Tab, Key::X, Key::J})
+        game.press(key);
+    game.key(Key::Up, true);
+    game.run(3);
+    game.key(Key::Up, false);
+    EXPECT_TRUE(game.cockpit().onFoot) << "E does not board";
+    EXPECT_LT(distance(walker().object().position(), standing), 0.05f);
+    EXPECT_FALSE(game.control("Interact"));
+
+    game.press(Key::Escape);
+    EXPECT_FALSE(game.control("CONTINUEButton")) << "the back key closes the menu";
+    game.press(Key::E);
+    game.run(4);
+    EXPECT_FALSE(game.cockpit().onFoot);
+}
+
+TEST_F(OnFoot, PlantsItsFeetAsItWalksAndRuns) {
+    using content::Bone;
+    struct Foot {
+        Ref<Object> bone;
+        std::optional<Vec3> planted;
+        int framesOnGround = 0;
+    };
+    std::array feet{Foot{walker().object().descendant("FootL")}, Foot{walker().object().descendant("FootR")}};
+    float worst = 0; ///< m that a planted toe moves
+    game.key(Key::Up, true);
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame == 200) { // Off at a run.
+            game.key(Key::Up, false);
+            game.press(Key::Up);
+            game.key(Key::Up, true);
+        }
+        game.frame();
+        const float ground = walker().object().position().y;
+        for (Foot& foot : feet) {
+            const Vec3 toe = foot.bone->toWorldPoint({0, -content::joint(Bone::FootL).position.y, content::kToe});
+            // A change of gait blends two clips, and may slip for a moment.
+            if (toe.y - ground > 0.003f || frame % 200 < 30) {
+                foot.planted.reset();
+                continue;
+            }
+            foot.planted = foot.planted.value_or(toe);
+            worst = std::max(worst, distance(toe, *foot.planted));
+            ++foot.framesOnGround;
+        }
+    }
+    for (const Foot& foot : feet)
+        EXPECT_GT(foot.framesOnGround, 60);
+    EXPECT_LT(worst, 0.03f);
 }
 
 TEST_F(OnFoot, WalksRunsTwiceAsFastAndJumpsAMetre) {
@@ -135,6 +213,20 @@ TEST_F(OnFoot, CraftsUntilTheMaterialsRunOut) {
     game.tap("closeMenus");
     game.tap("ShowMainMenu");
     expectSoundLayout(game);
+}
+
+TEST_F(OnFoot, TheOptionsMarkTheQualityInUse) {
+    game.tap("ShowMainMenu");
+    const CGUI& gui = *walker().gui;
+    const auto markedRow = [&] {
+        const auto& rows = gui.qualityButtons.rows;
+        const auto row = std::ranges::find(rows, gui.qualitySelector->localPosition(), &Object::localPosition);
+        return gui.qualitySelector->active() ? int(row - rows.begin()) : -1;
+    };
+    EXPECT_EQ(markedRow(), game.game().display().qualityLevel);
+    game.tap("ChangeQuality4");
+    EXPECT_EQ(game.game().display().qualityLevel, 4);
+    EXPECT_EQ(markedRow(), 4);
 }
 
 TEST_F(OnFoot, UsesUpEachConsumableInFiveGoes) {

@@ -20,7 +20,7 @@ Placement hanging(Vec2 top, Vec2 size) {
     return {ui::kCentre, ui::kCentre, ui::kTop, top, size};
 }
 
-PauseButtons addButtons(Object& panel, int columns) {
+PauseButtons addButtons(Object& panel, int columns, Key resumeKey) {
     PauseButtons buttons;
     buttons.back = addScrim(panel, "menuback");
     Object& window =
@@ -35,7 +35,7 @@ PauseButtons addButtons(Object& panel, int columns) {
         top -= kRowPitch;
         return button;
     };
-    buttons.resume = next("CONTINUEButton", {"pause.resume", "play", Tone::Primary, Key::Return});
+    buttons.resume = next("CONTINUEButton", {"pause.resume", "play", Tone::Primary, resumeKey});
     buttons.replay = next("AGAINButton", {"pause.replay", "replay"});
     buttons.home = next("HOMEButton", {"pause.home", "home"});
     buttons.quit = next("EXITButton", {"pause.quit", "exit"});
@@ -77,7 +77,7 @@ void addOptions(Object& panel, PauseMenu& menu) {
 
 PauseMenu addPauseMenu(Object& panel) {
     PauseMenu menu;
-    menu.buttons = addButtons(panel, 3);
+    menu.buttons = addButtons(panel, 3, Key::Return); // The cockpit's back key closes it.
     menu.wheel = addPauseChoice(panel, "HandleControl", -1, kFirstRowTop, {"pause.wheel", "steering"});
     menu.tilt = addPauseChoice(panel, "TiltControl", 1, kFirstRowTop, {"pause.tilt", "tilt"});
     menu.touchPedals = addPauseChoice(panel, "TouchPedal", -1, kSecondChoiceTop, {"pause.touch_pedals", "pedals"});
@@ -91,9 +91,8 @@ PauseMenu addPauseMenu(Object& panel) {
 }
 
 PauseButtons addShortPauseMenu(Object& panel) {
-    const PauseButtons buttons = addButtons(panel, 1);
-    buttons.resume->keyStrokes = {{Key::Escape, {ui::kCentre}}};
-    return buttons;
+    // The pause button is covered while the menu is open, so the back key that opened it closes it.
+    return addButtons(panel, 1, Key::Escape);
 }
 
 } // namespace rw::content

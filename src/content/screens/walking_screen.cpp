@@ -85,9 +85,9 @@ void addControls(CGUI& gui, Object& gameplay) {
 }
 
 /// Fills the root of a row's template.
-ui::Button& buildRow(Object& root, const ButtonStyle& style) {
+ui::Button& buildRow(Object& root, std::string name, const ButtonStyle& style) {
     root.add<ui::Box>(Placement::at(ui::kTop, {}, kRowSize));
-    return addButton(root, "Select", Placement::fill(), style);
+    return addButton(root, std::move(name), Placement::fill(), style);
 }
 
 template <class Row>
@@ -181,9 +181,11 @@ void addInventory(CGUI& gui, Object& gameplay) {
 void addMainMenu(CGUI& gui, Object& canvas) {
     const Dialog dialog = addDialog(canvas, "MainMenu", {680, 430}, "foot.options");
     gui.mainMenuElements = dialog.root;
-    gui.qualityButtons.parent = addBox(*dialog.body, "Quality", Placement::at(ui::kTopLeft, {}, kRowSize));
+    const Placement qualities = Placement::at(ui::kTopLeft, {}, kRowSize);
+    gui.qualityButtons.parent = addBox(*dialog.body, "Quality", qualities);
+    gui.qualitySelector = addOutline(*dialog.body, "QualitySelector", qualities);
     gui.qualityButtons.row = gui.scene().defineTemplate("QualityButton", [](Object& root) {
-        ui::Button& button = buildRow(root, {.term = "foot.quality.0"});
+        ui::Button& button = buildRow(root, "ChangeQuality", {.term = "foot.quality.0"});
         auto& quality = root.add<QualityButton>();
         quality.qualityName = labelOf(button);
         button.onClick.subscribe(quality, &QualityButton::ChangeQuality);

@@ -114,8 +114,8 @@ TrafficCockpit& addCockpit(Scene& scene) {
     return cockpit;
 }
 
-Ref<Object> equipForDriving(AICAR& car) {
-    const std::vector<Ref<Wheel>> wheels{car.WheelFL, car.WheelFR, car.WheelRL, car.WheelRR};
+Ref<Object> equipForDriving(AICAR& car, CarSlot voice) {
+    const std::vector<Ref<Wheel>> wheels = car.brakedWheels();
     for (const Ref<Wheel>& wheel : wheels) {
         wheel->settings.mass = kDrivenWheelMass;
         wheel->settings.spinDamping = kDrivenDamping;
@@ -123,7 +123,7 @@ Ref<Object> equipForDriving(AICAR& car) {
     Ref<Object> sound;
     car.scene().construct([&] {
         addTrafficSkidmarks(car, wheels);
-        sound = addTrafficEngineSound(car.object(), {.wheels = wheels});
+        sound = addTrafficEngineSound(car.object(), {.voice = voice, .wheels = wheels});
     });
     return sound;
 }
@@ -131,7 +131,14 @@ Ref<Object> equipForDriving(AICAR& car) {
 void addDoors(const TrafficVehicle& vehicle, Object& manager, TrafficCockpit& cockpit, CarDistanceLink& player) {
     AICAR& car = *vehicle.driver;
     const BoxCollider& body = *car.object().get<BoxCollider>();
-    constexpr float kReach = 0.35f, kStepOut = 1; // m from its side
+    constexpr float kReach = 0.35f, kStepOut = 1;     // m from its side
+    constexpr float kDoorHeight = 1.4f, kSill = 0.2f; // m, from the ground
+    constexpr float kCab = 3.2f;                      // m from the nose of a bus or a truck, where its driver gets in
+    const Vec3 size = body.size(), centre = body.centre();
+    const float nose = centre.z + size.z / 2, rear = centre.z - size.z / 2, ground = -vehicle.rideHeight;
+    // A car is boarded by either door; a bus or a truck by the cab.
+    const bool cab = car.Bus || car.DumpTruck != AICAR::Truck::None;
+    const float doorLength = cab ? kCab : size.z / 2, doorZ = cab ? nose - kCab / 2 : centre.z;
     Object& doors = car.object().addChild("Doors");
     doors.setLayer(layer::Usable);
 
@@ -139,11 +146,15 @@ void addDoors(const TrafficVehicle& vehicle, Object& manager, TrafficCockpit& co
     entry.Amt = car;
     entry.cockpit = cockpit;
     entry.ParentAICar = manager;
-    entry.TurnOnOffCol = doors.add<BoxCollider>(Vec3(body.size().x + 2 * kReach, 1, body.size().z / 2), body.centre());
+    entry.TurnOnOffCol = doors.add<BoxCollider>(Vec3(size.x + 2 * kReach, kDoorHeight, doorLength),
+                                                Vec3(centre.x, ground + kSill + kDoorHeight / 2, doorZ));
     entry.TurnOnOffCol->setTrigger(true);
-    entry.wayOut = {-body.size().x / 2 - kStepOut, 0.1f - vehicle.rideHeight, body.centre().z};
-    entry.SpeedSet = body.size().y < 1.25f;
-    entry.equip = [&car] { return equipForDriving(car); };
+    entry.wayOut = {-size.x / 2 - kStepOut, ground + 0.1f, doorZ};
+    entry.SpeedSet = size.y < 1.25f;
+    // Far enough back to see the whole of a long vehicle, and high enough to see over it.
+    entry.chaseDistance = std::max(5.6f, 2.6f - rear);
+    entry.chaseHeight = std::max(1.6f, centre.y + size.y / 2 + 0.75f);
+    entry.equip = [&car, voice = cab ? CarSlot::Metroliner : CarSlot::Lumo] { return equipForDriving(car, voice); };
 
     entry.claim = car.object().addChild("Claim").add<FindDistanceObj>();
     entry.claim->object().hide();
@@ -154,11 +165,8 @@ void addDoors(const TrafficVehicle& vehicle, Object& manager, TrafficCockpit& co
 } // namespace
 
 decltype(TrafficSettings::extend) allowTakeover(CarDistanceLink& player) {
-    return [cockpit = Ref(addCockpit(player.scene())), player = Ref(player)](const TrafficVehicle& vehicle,
-                                                                             Object& manager) {
-        if (!vehicle.driver->Bus && vehicle.driver->DumpTruck == AICAR::Truck::None)
-            addDoors(vehicle, manager, *cockpit, *player);
-    };
+    return [cockpit = Ref(addCockpit(player.scene())), player = Ref(player)](
+               const TrafficVehicle& vehicle, Object& manager) { addDoors(vehicle, manager, *cockpit, *player); };
 }
 
 } // namespace rw::content

@@ -21,6 +21,8 @@ public:
     Ref<FindDistanceObj> claim; ///< Shown while it is the player's.
     Vec3 wayOut;                ///< On the ground beside it and outside the trigger, in its own space.
     bool SpeedSet = false;      ///< A fast car.
+    float chaseDistance = 5.6f; ///< m behind its origin, for the chase view
+    float chaseHeight = 1.6f;   ///< m above its origin
     /// Called once: gives it what only a driven car needs, and returns its engine's sound.
     std::function<Ref<Object>()> equip;
 

@@ -92,11 +92,24 @@ void AICAR::setTorques(Axles axles, float motor, float brake) {
         wheel->motorTorque = motor;
         wheel->brakeTorque = brake;
     };
-    for (const Ref<Wheel>* wheel : {&WheelFL, &WheelFR, &WheelRL, &WheelRR})
-        set(*wheel);
-    if (axles == Axles::All && isTruck()) {
-        set(WheelRL2);
-        set(WheelRR2);
+    for (const Ref<Wheel>& wheel :
+         axles == Axles::All ? brakedWheels() : std::vector{WheelFL, WheelFR, WheelRL, WheelRR})
+        set(wheel);
+}
+
+std::vector<Ref<Wheel>> AICAR::brakedWheels() const {
+    std::vector wheels{WheelFL, WheelFR, WheelRL, WheelRR};
+    if (isTruck())
+        wheels.insert(wheels.end(), {WheelRL2, WheelRR2});
+    return wheels;
+}
+
+void AICAR::steerFront(float left, float right) {
+    WheelFL->steerAngle = left;
+    WheelFR->steerAngle = right;
+    if (DumpTruck == Truck::EightWheels) {
+        WheelFL2->steerAngle = left;
+        WheelFR2->steerAngle = right;
     }
 }
 
@@ -105,9 +118,7 @@ void AICAR::GetSteer() {
     waypoint.y = object().position().y;
     const Vec3 steerVector = (Bus ? *BusNtransform : object()).toLocalPoint(waypoint);
     const float newSteer = maxSteer * normalized(steerVector).x;
-    WheelFL->steerAngle = WheelFR->steerAngle = newSteer;
-    if (DumpTruck == Truck::EightWheels)
-        WheelFL2->steerAngle = WheelFR2->steerAngle = newSteer;
+    steerFront(newSteer, newSteer);
 
     const bool reached = length(steerVector) <= distFromPath;
     const bool passed = std::abs(degrees(std::atan2(steerVector.x, steerVector.z))) >= kBehind;

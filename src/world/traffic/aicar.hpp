@@ -92,6 +92,10 @@ public:
 
     void stopBlinkers();
     void turnWheelMeshes();
+    /// The four, and a truck's second driven axle.
+    std::vector<Ref<Wheel>> brakedWheels() const;
+    /// Steers the front axle, and a truck's second one with it; degrees, positive to the right.
+    void steerFront(float left, float right);
     /// Steers for the waypoint nearest to where it now stands.
     void rejoinLoop();
     /// Whether it is too close to the player to appear or vanish unnoticed.

@@ -27,6 +27,12 @@ void CarDistanceLink::follow(std::string_view body) {
     FindCar = scene().find(body)->child("CarDistanceObj_Car");
 }
 
+void CarDistanceLink::leaveOwnCar(bool left) {
+    if (const Ref<Object> car = scene().find("Car"))
+        if (const Ref<Body> body = car->get<Body>())
+            body->setKinematic(left);
+}
+
 void CarDistanceLink::onPhysicsStep() {
     if (UpdateChk)
         object().setPosition(FindCar->position());
@@ -35,6 +41,7 @@ void CarDistanceLink::onPhysicsStep() {
 void FindDistanceObj::onEnable() {
     imtF->AICarChk();
     imtF->FindCar = object();
+    imtF->leaveOwnCar(true);
     AICar->get<Body>()->setMass(kDrivenMass);
     AICar->setTag(tag::FreeJuhang);
     AICar->setLayer(layer::MainCar);
@@ -44,6 +51,7 @@ void FindDistanceObj::onEnable() {
 }
 
 void FindDistanceObj::onDisable() {
+    imtF->leaveOwnCar(false);
     AICar->setTag(tag::AI);
     AICar->setLayer(layer::AICar);
     AICar->get<Body>()->setMass(kLeftMass);

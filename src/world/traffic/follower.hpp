@@ -15,6 +15,9 @@ public:
     void trdPerson();
     void CarChk() { follow("Car"); }
     void AICarChk() { UpdateChk = true; }
+    /// While the player drives a car of the traffic, their own stands where they left it, come what may: through a
+    /// gate the ground under it goes.
+    void leaveOwnCar(bool left);
 
     void onStart() override { after(0.5f, "CarBikeChk", &CarDistanceLink::CarBikeChk); }
     void onPhysicsStep() override;

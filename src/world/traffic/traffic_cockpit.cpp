@@ -22,7 +22,8 @@ constexpr float kInnerRatio = 6.0f / 83, kOuterRatio = 6.0f / 99;
 constexpr float kBlinkPeriod = 0.704f; // s
 constexpr float kShadowDistance = 8;   // m
 
-std::array<Wheel*, 4> wheelsOf(const AICAR& car) {
+/// The motor drives the four that every car has; the brakes hold all that a truck has behind.
+std::array<Wheel*, 4> drivenWheels(const AICAR& car) {
     return {&*car.WheelFL, &*car.WheelFR, &*car.WheelRL, &*car.WheelRR};
 }
 
@@ -36,6 +37,8 @@ void TrafficCockpit::take(AiCarEnterCol& door, float topSpeed) {
     door_ = door;
     car_ = door.Amt;
     carspeed = topSpeed;
+    UpCamera->TPSDistance = door.chaseDistance;
+    UpCamera->TPSHeight = door.chaseHeight;
     UpCamera->playerCarImt = car_;
     UpCamera->playerCar = orbitCamera->car = GOLookatCamera->car = car_->object();
     UpCamera->playerRigid = speedometer->RGBDY = car_->RGBDY;
@@ -54,7 +57,7 @@ void TrafficCockpit::release() {
     object().hide();
     car_->isBraking = false;
     car_->BrakingEffect();
-    for (Wheel* wheel : wheelsOf(*car_)) {
+    for (const Ref<Wheel>& wheel : car_->brakedWheels()) {
         wheel->motorTorque = 0;
         wheel->brakeTorque = kParkedBrake;
     }
@@ -98,8 +101,8 @@ void TrafficCockpit::steer() {
     const float speed = car_->currentSpeed, angle = imt3->wheelAngle;
     imt3->wheelReleasedSpeed = speed > kCrawlSpeed ? 400 : breakon ? 0 : speed * 50;
     const float reduced = angle / (speed / speedFactorN + 1);
-    car_->WheelFL->steerAngle = reduced * (angle < 360 ? kInnerRatio : kOuterRatio);
-    car_->WheelFR->steerAngle = reduced * (angle < 360 ? kOuterRatio : kInnerRatio);
+    car_->steerFront(reduced * (angle < 360 ? kInnerRatio : kOuterRatio),
+                     reduced * (angle < 360 ? kOuterRatio : kInnerRatio));
 }
 
 void TrafficCockpit::drive() {
@@ -107,11 +110,11 @@ void TrafficCockpit::drive() {
         MotorCo = kCreepMotorCo;
     const float speed = car_->currentSpeed;
     const float maxTorqueCal = (1 - speed / (carspeed + 200)) * (car_->maxTorque + 500);
-    for (Wheel* wheel : wheelsOf(*car_)) {
+    for (const Ref<Wheel>& wheel : car_->brakedWheels())
         wheel->brakeTorque = breakon || lever() == Lever::P ? wheel->brakeTorque + kBrakeStep : 0;
-        if (speed < carspeed)
+    if (speed < carspeed)
+        for (Wheel* wheel : drivenWheels(*car_))
             wheel->motorTorque = MotorCo * MotorInputTouch * maxTorqueCal;
-    }
 }
 
 void TrafficCockpit::ValueChangeCheck() {
@@ -159,7 +162,7 @@ void TrafficCockpit::brakeexit() {
     slider->interactable = car_->isBraking = breakon = false;
     showPressed(*BrakeBTn, false);
     car_->BrakingEffect();
-    for (Wheel* wheel : wheelsOf(*car_))
+    for (const Ref<Wheel>& wheel : car_->brakedWheels())
         wheel->brakeTorque = 0;
     MotorCo = kEngagedMotorCo;
     // Whoever pulls away presses the accelerator before the other thumb has come up.

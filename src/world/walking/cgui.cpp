@@ -66,17 +66,37 @@ void CGUI::UpdateQualityMenu() {
     qualityButtons.clear();
     for (int level = 0; level < Display::kQualityLevels; ++level) {
         Object& row = qualityButtons.add();
-        row.setName(format("ChangeQuality{}", level));
+        row.setName(format("Quality{}", level));
+        row.child("ChangeQuality")->setName(format("ChangeQuality{}", level));
         row.get<QualityButton>()->SetIndex(level);
         row.get<QualityButton>()->SetName(translate(format("foot.quality.{}", level)));
     }
+    markQuality();
+}
+
+void CGUI::markQuality() {
+    const auto level = std::size_t(display().qualityLevel);
+    qualitySelector->setActive(level < qualityButtons.rows.size());
+    if (level < qualityButtons.rows.size())
+        qualitySelector->setLocalPosition(qualityButtons.rows[level]->localPosition());
 }
 
 void CGUI::Fullscreen() {
     display().fullScreen = !display().fullScreen;
 }
 
+void CGUI::setPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused)
+        return;
+    if (paused)
+        character->SwitchControl(false);
+    else if (!menuOpen())
+        character->SwitchControl(true);
+}
+
 void CGUI::onFrame() {
+    if (showMainMenu && !GasWorkerchk)
+        markQuality();
     if (GasWorkerchk || showMainMenu || !character)
         return;
     UpdateIteraction();

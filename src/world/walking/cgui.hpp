@@ -62,6 +62,7 @@ public:
 
     Ref<Object> mainMenuElements, gameplayElements;
     List qualityButtons;
+    Ref<Object> qualitySelector; ///< The mark on the level in use.
     /// The stick and the buttons. They show while the character is free, once `controlsOffered`.
     Ref<Object> controls;
     bool controlsOffered = true;
@@ -88,9 +89,13 @@ public:
     void Play();
     void ShowMainMenu();
     void UpdateQualityMenu();
+    void markQuality();
     void Exit() { game().quit(); }
     void Restart() { game().loadScene(scene().name()); }
     void Fullscreen();
+    /// Behind the pause menu the world goes on, but the character neither hears the keys nor sees the stick.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
 
     // Interactions
 
@@ -123,9 +128,9 @@ private:
     void UpdateIndicators();
     void openTab(const Object& tab, List& list, const std::vector<Ref<Item>>& items);
     void describe(const Object& row, const Item& item);
-    bool menuOpen() const { return showIneractionMenu || showInventory || showMainMenu; }
+    bool menuOpen() const { return showIneractionMenu || showInventory || showMainMenu || paused_; }
 
-    bool showIneractionMenu = false, showInventory = false, showMainMenu = true;
+    bool showIneractionMenu = false, showInventory = false, showMainMenu = true, paused_ = false;
     std::size_t selectedItemIndex = 0, selectedCraftItemIndex = 0;
     Ref<Item> itemOnButton_;
     std::size_t itemsListed_ = 0;

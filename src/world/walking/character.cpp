@@ -130,6 +130,10 @@ void Character::JumpCk() {
     Jumpchk = false;
 }
 
+void Character::setStriding(bool striding) {
+    setFriction(striding ? 0 : kGroundFriction);
+}
+
 void Character::setFriction(float friction) {
     capsule->setMaterial({.staticFriction = friction, .dynamicFriction = friction});
 }

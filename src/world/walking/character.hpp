@@ -64,6 +64,9 @@ public:
     /// Shows or hides the player's character together with its camera and its interface.
     void setPresent(bool present);
     void placeAt(const Pose& ground);
+    /// The clip sets the pace, so a stride must lose nothing to the ground's friction, or the feet would slip on it;
+    /// standing, the friction holds the character on a slope.
+    void setStriding(bool striding);
 
     void onCreate() override;
     void onFrame() override;

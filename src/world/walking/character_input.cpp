@@ -11,7 +11,7 @@
 namespace rw {
 
 void InputManager::onFrame() {
-    if (isAI)
+    if (isAI || (character->gui && character->gui->paused()))
         return;
     readInterfaceKeys();
     if (!isCharacterControllable)

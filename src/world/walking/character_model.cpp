@@ -53,6 +53,8 @@ void AnimatorMovement::applyRootMotion(const Pose& motion) {
         return;
     const Vec3 pace = motion.position / (running() ? deltaTime() / 2 : deltaTime());
     character->rb->setVelocity({pace.x, character->rb->velocity().y, pace.z});
+    constexpr float kStandingPace = 0.05f; // m/s
+    character->setStriding(length(projectOnPlane(pace, kUp)) > kStandingPace);
 }
 
 void AnimatorEvents::onCreate() {

@@ -51,6 +51,8 @@ public:
     Play getOut();
     /// In a straight line. It also ends if the walker gets into a car on the way.
     Play walkTo(Vec3 goal);
+    /// Towards a goal that may move, for as long as `goal` gives one, or until the walker gets into a car.
+    Play walkAfter(std::function<std::optional<Vec3>()> goal, float timeout);
     Play getIn();
 
     // To be called in every frame for as long as they are to hold.

@@ -28,10 +28,21 @@ Play Motorist::getOut() {
 }
 
 Play Motorist::walkTo(Vec3 goal) {
-    const auto arrived = [this, goal] {
-        const Vec3 way = projectOnPlane(goal - walker().object().position(), kUp);
-        if (length(way) < kArrived || !walker().object().active())
+    co_await walkAfter(
+        [this, goal]() -> std::optional<Vec3> {
+            if (length(projectOnPlane(goal - walker().object().position(), kUp)) < kArrived)
+                return {};
+            return goal;
+        },
+        kLongestWalk);
+}
+
+Play Motorist::walkAfter(std::function<std::optional<Vec3>()> goal, float timeout) {
+    const auto arrived = [this, goal = std::move(goal)] {
+        const std::optional<Vec3> aim = walker().object().active() ? goal() : std::nullopt;
+        if (!aim)
             return true;
+        const Vec3 way = projectOnPlane(*aim - walker().object().position(), kUp);
         const Rect stick = walker().gui->controls->child("MoveBtn")->get<ui::Box>()->screenRect();
         // Sideways the stick turns the camera, and forwards it walks where the camera looks.
         const float turn = deltaAngle(walker().cameraController->angleH, headingOf(way));
@@ -39,7 +50,7 @@ Play Motorist::walkTo(Vec3 goal) {
         touch(kWalkingFinger, stick.centre() + Vec2(std::sin(angle), std::cos(angle)) * stick.width * 0.49f);
         return false;
     };
-    co_await until(arrived, kLongestWalk, "the end of the walk");
+    co_await until(arrived, timeout, "the end of the walk");
     lift(kWalkingFinger);
     co_await nextFrame();
 }
