@@ -1,5 +1,6 @@
 #include "common/layers.hpp"
 #include "content/ground/landscape.hpp"
+#include "content/props/fuel_station.hpp"
 #include "content/props/trees.hpp"
 #include "content/regions/region_kit.hpp"
 #include "content/regions/regions.hpp"
@@ -105,9 +106,24 @@ void addFogTunnel(Object& root, Scenery& scenery, const Path& axis) {
                                 {4 * kBoreHalfWidth, 24, axis.length()});
 }
 
+/// In the valley. The attendant waits at the city's station until a car comes into the region.
+void addStation(Object& root, const Data& plan, const MapSpots& spots, const CityLinks& city) {
+    GasStation& station = addFuelStation(root, {.place = root.toWorldPoint(spots.pose("fuelStation").position),
+                                                .location = GasStation::Location::Mountain,
+                                                .color = Color::hex(0x2f9c6a),
+                                                .hasAttendantAtStart = false});
+    auto& valley = addTrigger<MountainCollider>(root, PlanItem::rectOf(plan["landscape"]["site"]));
+    valley.gaschk = station;
+    valley.MountChk = GasStation::Location::Mountain;
+    valley.GasPosition_Mountain = station.pumps->GasPosition_Fuel;
+    valley.ElecPosition_Mountain = station.pumps->GasPosition_Elec;
+    valley.GasPosition_City = city.pumps->GasPosition_Fuel;
+    valley.ElecPosition_City = city.pumps->GasPosition_Elec;
+}
+
 } // namespace
 
-void buildMountain(Object& root, const Data& plan) {
+void buildMountain(Object& root, const Data& plan, const CityLinks& city) {
     const Massif massif(plan);
     Scenery scenery(root, {});
     MapSpots spots("mountain");
@@ -123,6 +139,7 @@ void buildMountain(Object& root, const Data& plan) {
     summit.inside = {addPiece(root, plan, "Mountain")};
     summit.inside.front()->hide();
     summit.SeaWaterL = addWaterSheet(root, "SeaWaterL", kUp * 0.06f, pathOf(plan, "lake").outline());
+    addStation(root, plan, spots, city);
     addGifts(root, plan);
 }
 
