@@ -8,6 +8,7 @@
 #include "world/regions/fog_tunnel.hpp"
 #include "world/regions/portals.hpp"
 #include "world/regions/region_gates.hpp"
+#include "world/traffic/presence.hpp"
 
 namespace rw {
 namespace {
@@ -154,6 +155,13 @@ TEST_F(OpenWorld, TheRingRoadHasItsOwnCarsAndGifts) {
     put({136, kGround, -1200});
     game.run(3);
     EXPECT_TRUE(has("RingRoadCars"));
+    // Those on the far side of the ring are out of sight until the player comes round.
+    const auto managers = game.scene().findComponents<AICARM_RingWay>();
+    EXPECT_EQ(managers.size(), 12u);
+    const auto shown =
+        std::ranges::count_if(managers, [](const auto& manager) { return manager->AICarObject->active(); });
+    EXPECT_GT(shown, 2);
+    EXPECT_LT(shown, 10);
     put({575, kGround, -710});
     EXPECT_FALSE(has("RingRoadCars"));
 

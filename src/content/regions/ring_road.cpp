@@ -18,6 +18,7 @@ Object& addRingCars(Object& parent, const Path& ring, Object& player) {
         {CarSlot::Ridgeway, Color::hex(0xf0f1ee)}, {TruckBody::Tanker, Color::hex(0x23915a)},
     };
     Object& cars = parent.addChild("RingRoadCars");
+    Object& managers = cars.addChild("Managers");
     for (const Path& lane : {ring.offset(kLaneOffset), ring.reversed().offset(kLaneOffset)}) {
         const Object& waypoints = addWaypoints(cars, lane);
         for (float along = 250; const VehicleSettings& settings : vehicles) {
@@ -26,6 +27,10 @@ Object& addRingCars(Object& parent, const Path& ring, Object& player) {
                 buildTrafficVehicle(cars, {start.position, lookRotation(start.forward)}, settings);
             sendRound(*vehicle.driver, waypoints, player);
             vehicle.driver->RingWay = true;
+            // It keeps the car out of sight while the player is far round the ring.
+            auto& manager = managers.addChild("Manager").add<AICARM_RingWay>();
+            manager.MainCar = player;
+            manager.AICarObject = vehicle.driver->object();
         }
     }
     return cars;
