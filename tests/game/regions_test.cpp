@@ -3,6 +3,7 @@
 #include "content/regions/region_kit.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/services/display.hpp"
 #include "game/game_test.hpp"
 #include "shell/unlocks/gifts.hpp"
 #include "world/regions/fog_tunnel.hpp"
@@ -129,6 +130,21 @@ TEST_F(OpenWorld, ThePassIsOpenFromEndToEndAndItsFogComesAndGoes) {
     EXPECT_NEAR(tunnel.density(), 0.06f, 0.003f) << "the fall starts from the top";
     EXPECT_FALSE(game.runUntil([&] { return tunnel.density() < 0; }, 6.5f));
     EXPECT_TRUE(air() == clear);
+}
+
+TEST_F(OpenWorld, TheCitysTunnelLengthensTheShadowsAndBringsNoFog) {
+    start();
+    const auto tunnels = game.scene().findComponents<Tunnel_mauntain>();
+    const auto city = std::ranges::find_if(tunnels, [](const auto& tunnel) { return !tunnel->FogChk; });
+    ASSERT_NE(city, tunnels.end());
+    const Object& volume = (*city)->object();
+    const Environment clear = air();
+    put(volume.position(), volume.eulerAngles().y);
+    game.run(2);
+    EXPECT_EQ(game.game().display().shadowDistance, 80);
+    EXPECT_TRUE(air() == clear);
+    put(volume.toWorldPoint(kForward * 150.0f), volume.eulerAngles().y);
+    EXPECT_EQ(game.game().display().shadowDistance, 8);
 }
 
 TEST_F(OpenWorld, NightFallsOnTheBayAndIsLeftBehindAtItsBorder) {
