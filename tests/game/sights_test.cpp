@@ -1,5 +1,6 @@
 #include "engine/services/display.hpp"
 #include "engine/ui/controls.hpp"
+#include "game/car_game.hpp"
 #include "game/game_test.hpp"
 #include "playtest/pilots/ready.hpp"
 #include "vehicle/damage/vehicle_damage.hpp"
@@ -9,6 +10,8 @@
 #include "world/props/props.hpp"
 #include "world/regions/event_spots.hpp"
 #include "world/rocket/rocket.hpp"
+#include "world/traffic/ai_car_enter_col.hpp"
+#include "world/traffic/aicar.hpp"
 #include "world/trains/trains.hpp"
 
 namespace rw {
@@ -354,6 +357,29 @@ TEST_P(Tours, HaveTheirEffectOnTheRealCar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sights, Tours, testing::ValuesIn(kTours), [](const auto& tour) { return tour.param.name; });
+
+TEST(Sights, TheTrainThrowsTheCarThatItHitsEvenOneTakenFromTheTraffic) {
+    CarGame game;
+    game.prefs().setInt(pref::FreePosition, 3);
+    game.start(kDefaultCar, Mode::FreeDriving, scenes::City);
+    game.perform(game.robot->getOut());
+    const Ref<AICAR> taken = game.scene().findComponent<AiCarEnterCol>()->Amt;
+    taken->setEnabled(false);
+    taken->RGBDY->placeAtRest({{800, -1.8f, -1133}, euler(0, 90, 0)});
+    game.perform(game.robot->walkTo(taken->object().toWorldPoint({0, 0, -0.8f})));
+    ASSERT_TRUE(taken->drivenByPlayer());
+
+    const Vec3 own = game.car().object().position();
+    // On the level crossing, once the railway has been built round it.
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            taken->RGBDY->placeAtRest({{828, -1.8f, -602.5f}, {}});
+            return !game.find("TrainAccident").empty();
+        },
+        30));
+    EXPECT_TRUE(game.runUntil([&] { return taken->object().position().y > 3; }, 60));
+    EXPECT_LT(distance(game.car().object().position(), own), 0.5f);
+}
 
 TEST(Sights, TheNavigatorFindsARoadToEach) {
     PlayedGame game;
