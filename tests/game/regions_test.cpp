@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <fstream>
 #include <set>
 
 #include "content/regions/region_kit.hpp"
@@ -42,6 +45,14 @@ protected:
 
     PlayedGame game;
 };
+
+/// The memory that the process holds, in MB.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 /// Adds `weight` to the count of each object's name.
 void tally(std::span<Object* const> objects, int weight, std::map<std::string, int>& counts) {
@@ -92,6 +103,7 @@ TEST_F(OpenWorld, EachGateSwapsTheCityForItsRegionAndBackWithoutLeavingAnything)
         constexpr int kTrips = 20;
         std::map<std::string, int> growth;
         tally(game.scene().roots(), -1, growth);
+        const double before = residentMegabytes();
         for (int trip = 0; trip < kTrips; ++trip) {
             pass(gate->object(), 20);
             game.tap(kind.outButton);
@@ -101,6 +113,8 @@ TEST_F(OpenWorld, EachGateSwapsTheCityForItsRegionAndBackWithoutLeavingAnything)
         tally(game.scene().roots(), 1, growth);
         for (const auto& [name, more] : growth)
             EXPECT_LT(more, kTrips) << name;
+        // A region that stayed behind would hold its meshes, several MB a trip.
+        EXPECT_LT(residentMegabytes() - before, 8);
     }
     for (const GiftKind& kind : giftKinds())
         if (kind.grants != GiftKind::Grants::Hover && kind.className != "CarGift" && kind.className != "CarGift_All") {
