@@ -161,6 +161,32 @@ TEST_F(OpenWorld, TheCitysTunnelLengthensTheShadowsAndBringsNoFog) {
     EXPECT_EQ(game.game().display().shadowDistance, 8);
 }
 
+/// Traffic keeps to its lanes out of town, round the corners and up the slopes.
+TEST_F(OpenWorld, TheRegionsRoadsHaveTrafficThatKeepsGoing) {
+    start();
+    leaveTown<CrossOnOff2>();
+    put({186, kGround, -544}, 230); // At the station, off the road
+    struct Watched {
+        Ref<Object> car;
+        Vec3 last;
+        float driven = 0; ///< m
+    };
+    std::vector<Watched> cars;
+    for (const Ref<Object>& car : game.find("TrafficCar"))
+        if (car->isInside(*game.scene().find("PassCars")))
+            cars.push_back({car, car->position()});
+    ASSERT_EQ(cars.size(), 8u);
+    for (int second = 0; second < 30; ++second) {
+        game.run(1);
+        for (Watched& watched : cars)
+            watched.driven += distance(std::exchange(watched.last, watched.car->position()), watched.last);
+    }
+    for (const Watched& watched : cars) {
+        EXPECT_GT(watched.driven, 180) << watched.last.x << ", " << watched.last.z;
+        EXPECT_GT(watched.car->up().y, 0.9f) << watched.last.x << ", " << watched.last.z;
+    }
+}
+
 TEST_F(OpenWorld, NightFallsOnTheBayAndIsLeftBehindAtItsBorder) {
     start();
     leaveTown<CrossOnOff_CityWay>();

@@ -106,7 +106,7 @@ void addRegionGates(const OpenWorld& world) {
         gate.seas = {world.sights.at("BeachSet").root};
         addDarkness(gate.object());
         addPrompt(canvas, gate, term);
-        const CityLinks links{world.fuelStation.pumps};
+        const CityLinks links{world.fuelStation.pumps, world.follower};
         scene.defineTemplate(std::string(gate.kind().resource), [plan, ground, links, &region](Object& root) {
             region.build(root.addChild("Region", kUp * ground), plan, links);
         });

@@ -5,6 +5,7 @@
 #include "content/regions/region_kit.hpp"
 #include "content/regions/regions.hpp"
 #include "content/sounds/sounds.hpp"
+#include "content/traffic/traffic.hpp"
 #include "world/regions/area_switches.hpp"
 #include "world/regions/event_spots.hpp"
 #include "world/regions/fog_tunnel.hpp"
@@ -121,6 +122,27 @@ void addStation(Object& root, const Data& plan, const MapSpots& spots, const Cit
     valley.ElecPosition_City = city.pumps->GasPosition_Elec;
 }
 
+/// Round the loop of the pass, both ways. It leaves the road from the gate at the foot of the valley and comes back to
+/// it there, where the traffic cuts the corner between the two.
+void addPassTraffic(Object& root, const Data& plan, const CityLinks& city) {
+    constexpr Vec3 kFork{240, 0, -514};
+    std::vector<Vec3> corners = plan["paths"]["pass"]["points"].asList<Vec3>();
+    corners.erase(corners.begin());
+    corners.back() = kFork;
+    const Path loop =
+        Path::rounded(corners, plan["paths"]["pass"]["round"].as<float>(), true).offset(0, root.position().y);
+    addLoopTraffic(root,
+                   {.name = "PassCars",
+                    .loop = loop,
+                    .laneOffset = 2.2f,
+                    .firstAlong = 120,
+                    .vehicles = {{CarSlot::Ridgeway, Color::hex(0x1f6b52), 10},
+                                 {CarSlot::Pip, Color::hex(0xe6c335), 10},
+                                 {TruckBody::Box, Color::hex(0x1f5fb4), 9},
+                                 {CarSlot::Voyage, Color::hex(0xf0f1ee), 10}}},
+                   *city.follower);
+}
+
 } // namespace
 
 void buildMountain(Object& root, const Data& plan, const CityLinks& city) {
@@ -140,6 +162,7 @@ void buildMountain(Object& root, const Data& plan, const CityLinks& city) {
     summit.inside.front()->hide();
     summit.SeaWaterL = addWaterSheet(root, "SeaWaterL", kUp * 0.06f, pathOf(plan, "lake").outline());
     addStation(root, plan, spots, city);
+    addPassTraffic(root, plan, city);
     addGifts(root, plan);
 }
 

@@ -22,6 +22,7 @@ struct OpenWorld {
 /// What a region links to in the city, which lasts as long as the scene.
 struct CityLinks {
     Ref<Gas_Elec_Position_Change> pumps; ///< Of the city's fuel station, where the attendant waits
+    Ref<Object> follower;                ///< Goes wherever the player does
 };
 
 /// All of the below. Gifts and portals are left out of the road test.
