@@ -1,6 +1,5 @@
-#include <unistd.h>
+#include <malloc.h>
 
-#include <fstream>
 #include <set>
 
 #include "content/regions/region_kit.hpp"
@@ -46,12 +45,9 @@ protected:
     PlayedGame game;
 };
 
-/// The memory that the process holds, in MB.
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    double pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+/// The memory that is allocated and not yet freed, in MB.
+double liveMegabytes() {
+    return double(mallinfo2().uordblks) / (1 << 20);
 }
 
 /// Adds `weight` to the count of each object's name.
@@ -103,7 +99,7 @@ TEST_F(OpenWorld, EachGateSwapsTheCityForItsRegionAndBackWithoutLeavingAnything)
         constexpr int kTrips = 20;
         std::map<std::string, int> growth;
         tally(game.scene().roots(), -1, growth);
-        const double before = residentMegabytes();
+        const double before = liveMegabytes();
         for (int trip = 0; trip < kTrips; ++trip) {
             pass(gate->object(), 20);
             game.tap(kind.outButton);
@@ -113,8 +109,8 @@ TEST_F(OpenWorld, EachGateSwapsTheCityForItsRegionAndBackWithoutLeavingAnything)
         tally(game.scene().roots(), 1, growth);
         for (const auto& [name, more] : growth)
             EXPECT_LT(more, kTrips) << name;
-        // A region that stayed behind would hold its meshes, several MB a trip.
-        EXPECT_LT(residentMegabytes() - before, 8);
+        // A region that stayed behind would hold its meshes and bodies, 8 to 20 MB.
+        EXPECT_LT(liveMegabytes() - before, 2);
     }
     for (const GiftKind& kind : giftKinds())
         if (kind.grants != GiftKind::Grants::Hover && kind.className != "CarGift" && kind.className != "CarGift_All") {
