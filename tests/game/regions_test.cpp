@@ -121,6 +121,8 @@ TEST_F(OpenWorld, EachGateSwapsTheCityForItsRegionAndBackWithoutLeavingAnything)
 TEST_F(OpenWorld, ThePassIsOpenFromEndToEndAndItsFogComesAndGoes) {
     start();
     leaveTown<CrossOnOff2>();
+    // The road is what is looked at here, and not what drives on it.
+    game.scene().find("PassCars")->hide();
     auto& physics = game.scene().shared<PhysicsWorld>();
     const content::Path road = content::pathOf(Data::load("maps/mountain.json"), "pass").offset(2.2f, kGround);
     for (const content::PathPoint& point : road.every(3)) {
