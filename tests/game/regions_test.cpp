@@ -133,7 +133,8 @@ TEST_F(OpenWorld, ThePassIsOpenFromEndToEndAndItsFogComesAndGoes) {
     }
 
     const Environment clear = air();
-    auto& tunnel = game.the<Tunnel_mauntain>();
+    const auto tunnels = game.scene().findComponents<Tunnel_mauntain>();
+    auto& tunnel = **std::ranges::find_if(tunnels, [](const auto& each) { return each->FogChk; });
     put(road.at(road.nearest(tunnel.object().position() + kUp * 10.0f)).position);
     game.run(2);
     EXPECT_NEAR(tunnel.density(), 0.02f, 0.003f);
