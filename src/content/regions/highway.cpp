@@ -44,7 +44,7 @@ void addSwitched(Object& root, const Data& plan, const std::string& name) {
 
 } // namespace
 
-void buildHighway(Object& root, const Data& plan) {
+void buildHighway(Object& root, const Data& plan, const CityLinks&) {
     Scenery scenery(root, {});
     MapSpots spots("highway");
     layOutItems(scenery, plan, "items", spots);
