@@ -22,6 +22,7 @@ enum Surface : std::size_t {
     Asphalt,
     Surfacing, ///< Coloured asphalt.
     Marking,
+    Hatching,  ///< Marking in a crossed pattern, kHatchTile to a tile: its bars stay whole lines far away.
     Stain,     ///< See-through, by the vertices' alpha.
     Lettering, ///< The map's texts; see Lettering.
     // Facades. Their texture coordinates count bays and storeys.
@@ -35,6 +36,9 @@ enum Surface : std::size_t {
 } // namespace surface
 
 using surface::Surface;
+
+inline constexpr float kHatchTile = 4.5f;   ///< m, along the side of the tile of Hatching
+inline constexpr float kHatchWidth = 0.14f; ///< m, of its bars
 
 /// One material for each Surface. At night, facades have lit windows.
 std::vector<MaterialPtr> makeSurfaceMaterials(bool night);
