@@ -22,9 +22,12 @@ enum Surface : std::size_t {
     Asphalt,
     Surfacing, ///< Coloured asphalt.
     Marking,
-    Hatching,  ///< Marking in a crossed pattern, kHatchTile to a tile: its bars stay whole lines far away.
-    Stain,     ///< See-through, by the vertices' alpha.
-    Lettering, ///< The map's texts; see Lettering.
+    // Painted bars at 45 degrees, from a texture so that far away they fade instead of breaking into specks. Texture
+    // coordinates count pitches.
+    Hatching,      ///< One way, kHatchPitch apart along a side.
+    CrossHatching, ///< Both ways, kCrossHatchPitch apart.
+    Stain,         ///< See-through, by the vertices' alpha.
+    Lettering,     ///< The map's texts; see Lettering.
     // Facades. Their texture coordinates count bays and storeys.
     Windows,
     RibbonWindows,
@@ -37,8 +40,9 @@ enum Surface : std::size_t {
 
 using surface::Surface;
 
-inline constexpr float kHatchTile = 4.5f;   ///< m, along the side of the tile of Hatching
-inline constexpr float kHatchWidth = 0.14f; ///< m, of its bars
+inline constexpr float kHatchPitch = 1.2f;      ///< m
+inline constexpr float kCrossHatchPitch = 4.5f; ///< m
+inline constexpr float kHatchWidth = 0.14f;     ///< m, of the bars
 
 /// One material for each Surface. At night, facades have lit windows.
 std::vector<MaterialPtr> makeSurfaceMaterials(bool night);

@@ -80,17 +80,16 @@ void paintApproach(Scenery& scenery, const Arm& arm) {
 
 /// The box that must be kept clear: a yellow frame, crossed by bars at 45 degrees.
 void paintFourWay(Scenery& scenery, const Junction& junction) {
-    constexpr float kHalf = 2 * kHatchTile; // m
+    constexpr float kHalf = 2 * kCrossHatchPitch; // m
     const Spot middle{junction.centre, junction.arms.front().heading};
     for (int quarter = 0; quarter < 4; ++quarter) {
         const Spot side = middle.moved({}, 90 * float(quarter));
         paintLine(scenery, Path::line(side.toWorld({-kHalf, 0, kHalf}), side.toWorld({kHalf, 0, kHalf})), kYellow);
     }
-    // A texture rather than strokes: strokes this thin, seen across from down the road, break into a field of specks.
     MeshBuilder bars;
-    bars.part(surface::Hatching).color(hue::Yellow);
+    bars.part(surface::CrossHatching).color(hue::Yellow);
     const auto corner = [&](float x, float z) { return middle.toWorld({x * kHalf, 0, z * kHalf}); };
-    const float tiles = 2 * kHalf / kHatchTile;
+    const float tiles = 2 * kHalf / kCrossHatchPitch;
     bars.quad(corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1), {0, 0, tiles, tiles});
     scenery.add(bars, Role::Paint);
 }
