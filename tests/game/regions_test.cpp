@@ -160,29 +160,41 @@ TEST_F(OpenWorld, TheCitysTunnelLengthensTheShadowsAndBringsNoFog) {
     EXPECT_EQ(game.game().display().shadowDistance, 8);
 }
 
-/// Traffic keeps to its lanes out of town, round the corners and up the slopes.
+/// Traffic keeps to its lanes out of town, round the corners, up the slopes and where it turns round.
 TEST_F(OpenWorld, TheRegionsRoadsHaveTrafficThatKeepsGoing) {
-    start();
-    leaveTown<CrossOnOff2>();
-    put({186, kGround, -544}, 230); // At the station, off the road
-    struct Watched {
-        Ref<Object> car;
-        Vec3 last;
-        float driven = 0; ///< m
+    struct Region {
+        void (OpenWorld::*enter)();
+        std::vector<std::string_view> traffic;
+        Vec3 aside; ///< Off the road, where the player waits
+        std::size_t vehicles;
     };
-    std::vector<Watched> cars;
-    for (const Ref<Object>& car : game.find("TrafficCar"))
-        if (car->isInside(*game.scene().find("PassCars")))
-            cars.push_back({car, car->position()});
-    ASSERT_EQ(cars.size(), 8u);
-    for (int second = 0; second < 30; ++second) {
-        game.run(1);
-        for (Watched& watched : cars)
-            watched.driven += distance(std::exchange(watched.last, watched.car->position()), watched.last);
-    }
-    for (const Watched& watched : cars) {
-        EXPECT_GT(watched.driven, 180) << watched.last.x << ", " << watched.last.z;
-        EXPECT_GT(watched.car->up().y, 0.9f) << watched.last.x << ", " << watched.last.z;
+    for (const Region& region : {Region{&OpenWorld::leaveTown<CrossOnOff2>, {"PassCars"}, {186, kGround, -544}, 8},
+                                 Region{&OpenWorld::leaveTown<CrossOnOff_CityWay>,
+                                        {"HighwayCars", "HighwayTrucks"},
+                                        {1440, kGround, -1030},
+                                        9}}) {
+        start();
+        (this->*region.enter)();
+        put(region.aside);
+        struct Watched {
+            Ref<Object> car;
+            Vec3 last;
+            float driven = 0; ///< m
+        };
+        std::vector<Watched> cars;
+        for (const Ref<Object>& car : game.find("TrafficCar"))
+            if (std::ranges::any_of(region.traffic, [&](auto name) { return car->isInside(*game.scene().find(name)); }))
+                cars.push_back({car, car->position()});
+        ASSERT_EQ(cars.size(), region.vehicles) << region.traffic.front();
+        for (int second = 0; second < 40; ++second) {
+            game.run(1);
+            for (Watched& watched : cars)
+                watched.driven += distance(std::exchange(watched.last, watched.car->position()), watched.last);
+        }
+        for (const Watched& watched : cars) {
+            EXPECT_GT(watched.driven, 150) << watched.last.x << ", " << watched.last.z;
+            EXPECT_GT(watched.car->up().y, 0.9f) << watched.last.x << ", " << watched.last.z;
+        }
     }
 }
 

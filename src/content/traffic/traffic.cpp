@@ -205,8 +205,10 @@ Object& addLoopTraffic(Object& parent, const LoopTraffic& traffic, Object& playe
     Object& cars = parent.addChild(traffic.name);
     Object& managers = cars.addChild("Managers");
     const float gap = traffic.loop.length() / float(traffic.vehicles.size());
-    for (const Path& lane :
-         {traffic.loop.offset(traffic.laneOffset), traffic.loop.reversed().offset(traffic.laneOffset)}) {
+    std::vector<Path> lanes{traffic.bothWays ? traffic.loop.offset(traffic.laneOffset) : traffic.loop};
+    if (traffic.bothWays)
+        lanes.push_back(traffic.loop.reversed().offset(traffic.laneOffset));
+    for (const Path& lane : lanes) {
         const Object& waypoints = addWaypoints(cars, lane);
         for (float along = traffic.firstAlong; const VehicleSettings& settings : traffic.vehicles) {
             const PathPoint start = lane.at(along += gap);

@@ -38,6 +38,7 @@ struct LoopTraffic {
     float laneOffset = 2.7f;               ///< m from the middle
     float firstAlong = 0;                  ///< m into the loop, where the first of each direction starts
     std::vector<VehicleSettings> vehicles; ///< For each direction, spread evenly round it
+    bool bothWays = true;                  ///< Or only along the loop, which then runs in its lanes and is not offset
 };
 Object& addLoopTraffic(Object& parent, const LoopTraffic& traffic, Object& player);
 
