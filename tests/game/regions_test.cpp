@@ -216,6 +216,16 @@ TEST_F(OpenWorld, NightFallsOnTheBayAndIsLeftBehindAtItsBorder) {
     EXPECT_EQ(air().fogEnd, 170);
 }
 
+TEST_F(OpenWorld, TheCityGetsItsOwnSightBackAfterTheSouth) {
+    start();
+    const float home = air().fogEnd;
+    const Vec3 downtown = game.scene().find("Car")->position() - kUp * 0.7f;
+    put({575, kGround, -1600});
+    EXPECT_EQ(air().fogEnd, 200);
+    put(downtown);
+    EXPECT_EQ(air().fogEnd, home);
+}
+
 TEST_F(OpenWorld, TheRingRoadHasItsOwnCarsAndGifts) {
     start();
     EXPECT_FALSE(has("RingRoadCars"));

@@ -60,6 +60,8 @@ void addSightSwitches(const OpenWorld& world) {
     addTrigger<BeachChk>(parent, approachOf(sights.at("BeachSet"))).inside = {sights.at("BeachSet").root};
     addTrigger<SchoolCollider>(parent, approachOf(sights.at("School"))).inside = {sights.at("School").root};
     addTrigger<AirportCollider>(parent, kSouth).inside = {sights.at("Airport").root};
+    // Coming back from the south, or off a ride, gives the city its own far plane again.
+    addTrigger<CityCollider>(parent, world.city.site);
     addRiverStation(world, parent);
     addParkCycle(parent, sights.at("Park"));
 

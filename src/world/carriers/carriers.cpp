@@ -61,7 +61,7 @@ void Airplane::onPlayerExit() {
     if (carriesBike())
         return setCarrierOf({ChildObject3}, nullptr);
     setCarrierOf({ChildObject, ChildObject2, ChildObject3}, nullptr);
-    setSight(scene(), 170);
+    setSight(scene(), homeSight(scene()));
 }
 
 void MonorailUp::carry(Object* carrier) {

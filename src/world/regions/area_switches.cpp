@@ -9,11 +9,24 @@
 namespace rw {
 namespace {
 
-constexpr float kRiverSight = 200, kCitySight = 170; // m
+constexpr float kRiverSight = 200; // m
+
+/// What the scene's fog closed at before the first change of sight.
+struct HomeSight {
+    float metres = 0;
+};
 
 } // namespace
 
+float homeSight(Scene& scene) {
+    auto& home = scene.shared<HomeSight>();
+    if (home.metres == 0)
+        home.metres = scene.shared<Environment>().fogEnd;
+    return home.metres;
+}
+
 void setSight(Scene& scene, float metres) {
+    homeSight(scene); // Remembered before it changes.
     constexpr float kClearShare = 0.58f;
     for (const Ref<Camera>& camera : scene.findComponents<Camera>(Search::All))
         if (!camera->target)
@@ -25,8 +38,8 @@ void setSight(Scene& scene, float metres) {
 
 void AreaSwitch::onPlayerEnter() {
     show(true);
-    if (sight_ > 0)
-        setSight(scene(), sight_);
+    if (sight_ != 0)
+        setSight(scene(), sight_ == kHome ? homeSight(scene()) : sight_);
 }
 
 void AreaSwitch::show(bool entered) {
@@ -60,7 +73,7 @@ void RiverCollider::onPlayerEnter() {
 void RiverCollider::onPlayerExit() {
     AreaSwitch::onPlayerExit();
     if (isMotorbike(slot_))
-        setSight(scene(), kCitySight);
+        setSight(scene(), homeSight(scene()));
     post(scene(), GasPosition_City, ElecPosition_City, false);
 }
 

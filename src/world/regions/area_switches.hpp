@@ -11,6 +11,8 @@ class MeshRenderer;
 
 /// Sets the far plane of the cameras that fill the screen, and has the fog close before it.
 void setSight(Scene& scene, float metres);
+/// The far plane that the scene began with, in metres: the city's own, to which leaving the south returns.
+float homeSight(Scene& scene);
 
 class AreaSwitch : public PlayerTrigger {
 public:
@@ -18,6 +20,8 @@ public:
     std::vector<Ref<Object>> outside; ///< The reverse.
 
 protected:
+    static constexpr float kHome = -1; ///< A `sight` that stands for the scene's own.
+
     /// `sight` is the far plane from entering on, in metres; 0 leaves it alone.
     explicit AreaSwitch(float sight = 0) : sight_(sight) {}
 
@@ -31,7 +35,7 @@ private:
 };
 
 struct CityCollider final : AreaSwitch {
-    CityCollider() : AreaSwitch(170) {}
+    CityCollider() : AreaSwitch(kHome) {}
 };
 struct AirportCollider final : AreaSwitch {
     AirportCollider() : AreaSwitch(200) {}
