@@ -73,10 +73,12 @@ TEST(Takeover, DrivesATrafficCarTwiceAndGoesBackToTheOwnOne) {
     EXPECT_LT(distance(game.the<CarDistanceLink>().object().position(), game.robot->position()), 1);
 }
 
-TEST(Takeover, ByTouchesAloneFromTheOwnCarIntoTheTrafficAndBack) {
+class EveryTownWithTraffic : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(EveryTownWithTraffic, ByTouchesAloneFromTheOwnCarIntoTheTrafficAndBack) {
     CarGame game;
-    game.prefs().setInt(pref::FreePosition, 1); // Beside a busy road.
-    game.start(kDefaultCar, Mode::FreeDriving, scenes::City);
+    game.prefs().setInt(pref::FreePosition, 1); // In the city, beside a busy road.
+    game.start(kDefaultCar, Mode::FreeDriving, GetParam());
     game.perform(game.robot->getOut());
     const Object& own = game.car().object();
     game.perform(game.robot->walkTo(own.toWorldPoint({-3, 0, -8})));
@@ -122,6 +124,10 @@ TEST(Takeover, ByTouchesAloneFromTheOwnCarIntoTheTrafficAndBack) {
     EXPECT_GT(game.speed(), 12);
     EXPECT_LT(distance(body.position(), parked), 0.1f) << "the taken car stays where it was left";
 }
+
+INSTANTIATE_TEST_SUITE_P(Towns, EveryTownWithTraffic,
+                         testing::Values(scenes::City, scenes::NewCityDay, scenes::NewCityNight),
+                         [](const testing::TestParamInfo<std::string_view>& town) { return std::string(town.param); });
 
 TEST(Takeover, DrivingATakenCarThroughAGateLeavesTheOwnCarWhereItStood) {
     CarGame game;
