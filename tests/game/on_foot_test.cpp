@@ -159,6 +159,17 @@ TEST_F(OnFoot, StandsStillBehindThePauseMenu) {
     EXPECT_FALSE(game.cockpit().onFoot);
 }
 
+TEST_F(OnFoot, LeansOnACarWithoutShovingIt) {
+    walker().placeAt({{-4, 0, -0.5f}, euler(0, 90, 0)});
+    walker().cameraController->angleH = 90;
+    game.run(0.5f);
+    const Vec3 parked = game.car().object().position();
+    game.key(Key::Up, true);
+    game.run(4);
+    EXPECT_LT(distance(game.car().object().position(), parked), 0.01f);
+    EXPECT_GT(walker().object().position().x, -1.5f) << "right up against its side";
+}
+
 TEST_F(OnFoot, PlantsItsFeetAsItWalksAndRuns) {
     using content::Bone;
     struct Foot {
