@@ -152,7 +152,11 @@ TEST(Takeover, DrivingATakenCarThroughAGateLeavesTheOwnCarWhereItStood) {
     };
     const RegionGate& gate = *game.scene().findComponent<RegionGate>();
     through(gate, 20, gate.kind().outButton);
+    game.tap("ExitAICar");
+    game.run(6);
     EXPECT_LT(distance(game.robot->position(), own), 0.1f) << "it does not fall while the city is away";
+    game.perform(game.robot->walkTo(taken->object().toWorldPoint({0, 0, -0.8f})));
+    ASSERT_TRUE(taken->drivenByPlayer());
     through(gate, -20, gate.kind().backButton);
     EXPECT_LT(distance(game.robot->position(), own), 0.1f);
 }
