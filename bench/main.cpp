@@ -100,6 +100,9 @@ const Row kRows[] = {
          driver.run(3.5f);
      },
      4},
+    // The examiner's route through the traffic, as far as the robot gets in two minutes.
+    {"RoadTest", scenes::City, Mode::RoadTest,
+     [](Driver& driver) { driver.setPilot(playtest::makePilot("road-test")); }, 120},
     // Two minutes among the traffic, ending at a busy junction.
     {"City", scenes::City, Mode::FreeDriving, cruise, 120},
     {"CityLowest", scenes::City, Mode::FreeDriving, cruise, 120, 0},
@@ -143,6 +146,7 @@ void measure(benchmark::State& state, const Row& row) {
         driver.run(row.simulatedSeconds);
         const playtest::FrameStats simulated = driver.takeStats();
         state.counters["sim_mean_ms"] = simulated.simulation.mean;
+        state.counters["sim_p99_ms"] = simulated.simulation.p99;
         state.counters["sim_max_ms"] = simulated.simulation.max;
 
         driver.setRendering(true);

@@ -49,8 +49,11 @@ vec3 emittedLight() {
 }
 
 #ifdef WATER
+uniform mat4 uWavesBase; // From the world to the pattern of the long ripples.
+
 vec3 rippled(vec3 normal) {
-    vec2 slope = texture(uNoise, vPosition.xz * 0.021 + uTime * vec2(0.011, 0.007)).zw +
+    vec2 base = (uWavesBase * vec4(vPosition, 1.0)).xy;
+    vec2 slope = texture(uNoise, base + uTime * vec2(0.011, 0.007)).zw +
                  texture(uNoise, vPosition.zx * 0.057 - uTime * vec2(0.009, 0.021)).wz - 1.0;
     return normal + vec3(slope.x, 0.0, slope.y) * 0.3;
 }

@@ -13,14 +13,18 @@ inline bool isPlayer(const Collider& collider) {
     return collider.hasTag(tag::MainCar) || collider.hasTag(tag::FreeJuhang);
 }
 
-/// Throws a traffic car, or the player's, into the air with a spin. Anything else is left alone.
-inline void hurl(const Collider& hit, const Ref<Body>& playerCar) {
+/// Throws a traffic car, or the player's vehicle, into the air with a spin. Anything else is left alone. It is always
+/// the vehicle that was hit: the player may be driving the motorbike, or a car taken from the traffic.
+inline void hurl(const Collider& hit) {
+    const Ref<Body> body = hit.body();
+    if (!body)
+        return;
     if (hit.hasTag(tag::AI)) {
-        hit.body()->addForce({80'000, 400'000, 80'000});
-        hit.body()->addTorque(Vec3(600'000));
+        body->addForce({80'000, 400'000, 80'000});
+        body->addTorque(Vec3(600'000));
     } else if (isPlayer(hit)) {
-        playerCar->addForce({200'000, 1'000'000, 200'000});
-        playerCar->addTorque(Vec3(1'500'000));
+        body->addForce({200'000, 1'000'000, 200'000});
+        body->addTorque(Vec3(1'500'000));
     }
 }
 

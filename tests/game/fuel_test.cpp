@@ -1,6 +1,7 @@
 #include "car_game.hpp"
-#include "content/props/fuel_station.hpp"
+#include "vehicle/fuel/gas_station.hpp"
 #include "vehicle/fuel/progress_bars.hpp"
+#include "world/regions/region_gates.hpp"
 #include "world/walking/character.hpp"
 
 namespace rw {
@@ -58,19 +59,44 @@ TEST(Fuel, TheLastDropsDoNotStrandTheCar) {
     EXPECT_TRUE(game.control("GasStart"));
 }
 
-class AtTheStation : public testing::TestWithParam<CarSlot> {};
+struct Visit {
+    GasStation::Location station;
+    CarSlot slot;
+};
 
+class AtTheStation : public testing::TestWithParam<Visit> {};
+
+/// At each station the attendant, who waited at another, walks up by himself to the pump or the charger.
 TEST_P(AtTheStation, DrivesInRefuelsAndDrivesOn) {
+    using enum GasStation::Location;
+    const auto [station, slot] = GetParam();
     CarGame game;
     game.prefs().setInt(pref::FreePosition, 3);
-    game.start(GetParam(), Mode::FreeDriving, scenes::City);
+    game.start(slot, Mode::FreeDriving, scenes::City);
+    // He has gone to the city's station, as he does at the start.
+    game.run(1.5f);
+    if (station == Mountain) {
+        const Object& gate = game.the<CrossOnOff2>().object();
+        game.place("Car", gate.position() + kUp * 0.7f, gate.eulerAngles().y);
+        game.run(0.1f);
+        game.place("Car", gate.toWorldPoint(kForward * 20.0f) + kUp * 0.7f, gate.eulerAngles().y);
+        game.run(0.1f);
+        game.tap("SummerBtn");
+    }
+    const auto stations = game.scene().findComponents<GasStation>();
+    const Ref<GasStation> bay =
+        *std::ranges::find(stations, station, [](const auto& each) { return each->LocationChk; });
+    const Vec3 middle = bay->object().position(), ahead = bay->object().forward();
+    if (station != City) {
+        game.place("Car", middle - ahead * 14.0f + kUp * 0.8f, bay->object().eulerAngles().y);
+        game.run(1);
+    }
     levelOf(game) = 0.3f;
     game.getReady();
-    const Vec3 bay = content::fuelBayOf({.place = {823, -2.5f, -1144.06f}}).position;
     game.runUntil(
         [&] {
             game.robot->holdSpeed(12);
-            return game.robot->position().x > bay.x - 1.2f;
+            return dot(game.robot->position() - middle, ahead) > -1.2f;
         },
         20);
     game.perform(game.robot->stop());
@@ -81,16 +107,31 @@ TEST_P(AtTheStation, DrivesInRefuelsAndDrivesOn) {
     game.run(1);
     game.tap("keysw");
     EXPECT_FALSE(game.cockpit().keyswnum) << "the hose is out";
+    const Object& attendant = *game.scene().find("GasWorker")->descendant("Man");
+    EXPECT_LT(distance(attendant.position(), bay->object().position()), 4);
     EXPECT_LT(game.timeUntil([&] { return !game.cockpit().GasFillChk; }), 11.5f) << "he walked there by himself";
     EXPECT_GT(levelOf(game), 1);
-    EXPECT_EQ(game.find("ElecPump").front()->active(), isElectric(GetParam()));
+    EXPECT_EQ(bay->pumps->ElecPump->active(), isElectric(slot));
 
     game.getReady();
     game.drive(3, 20);
-    EXPECT_GT(game.robot->position().x, bay.x + 6);
+    EXPECT_GT(dot(game.robot->position() - middle, ahead), 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuel, AtTheStation, testing::Values(CarSlot::Maverick, CarSlot::Pulse, CarSlot::Metroliner));
+std::string nameOf(const testing::TestParamInfo<Visit>& visit) {
+    constexpr const char* kStations[] = {"City", "River", "Mountain"};
+    return format("{}{}", kStations[int(visit.param.station)], int(visit.param.slot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuel, AtTheStation,
+                         testing::Values(Visit{GasStation::Location::City, CarSlot::Maverick},
+                                         Visit{GasStation::Location::City, CarSlot::Pulse},
+                                         Visit{GasStation::Location::City, CarSlot::Metroliner},
+                                         Visit{GasStation::Location::River, CarSlot::Maverick},
+                                         Visit{GasStation::Location::River, CarSlot::Retrowave},
+                                         Visit{GasStation::Location::Mountain, CarSlot::Consul},
+                                         Visit{GasStation::Location::Mountain, CarSlot::Pulse}),
+                         nameOf);
 
 } // namespace
 } // namespace rw

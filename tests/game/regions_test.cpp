@@ -1,13 +1,17 @@
+#include <malloc.h>
+
 #include <set>
 
 #include "content/regions/region_kit.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/services/display.hpp"
 #include "game/game_test.hpp"
 #include "shell/unlocks/gifts.hpp"
 #include "world/regions/fog_tunnel.hpp"
 #include "world/regions/portals.hpp"
 #include "world/regions/region_gates.hpp"
+#include "world/traffic/presence.hpp"
 
 namespace rw {
 namespace {
@@ -40,6 +44,11 @@ protected:
 
     PlayedGame game;
 };
+
+/// The memory that is allocated and not yet freed, in MB.
+double liveMegabytes() {
+    return double(mallinfo2().uordblks) / (1 << 20);
+}
 
 /// Adds `weight` to the count of each object's name.
 void tally(std::span<Object* const> objects, int weight, std::map<std::string, int>& counts) {
@@ -90,6 +99,7 @@ TEST_F(OpenWorld, EachGateSwapsTheCityForItsRegionAndBackWithoutLeavingAnything)
         constexpr int kTrips = 20;
         std::map<std::string, int> growth;
         tally(game.scene().roots(), -1, growth);
+        const double before = liveMegabytes();
         for (int trip = 0; trip < kTrips; ++trip) {
             pass(gate->object(), 20);
             game.tap(kind.outButton);
@@ -99,6 +109,8 @@ TEST_F(OpenWorld, EachGateSwapsTheCityForItsRegionAndBackWithoutLeavingAnything)
         tally(game.scene().roots(), 1, growth);
         for (const auto& [name, more] : growth)
             EXPECT_LT(more, kTrips) << name;
+        // A region that stayed behind would hold its meshes and bodies, 8 to 20 MB.
+        EXPECT_LT(liveMegabytes() - before, 2);
     }
     for (const GiftKind& kind : giftKinds())
         if (kind.grants != GiftKind::Grants::Hover && kind.className != "CarGift" && kind.className != "CarGift_All") {
@@ -109,6 +121,8 @@ TEST_F(OpenWorld, EachGateSwapsTheCityForItsRegionAndBackWithoutLeavingAnything)
 TEST_F(OpenWorld, ThePassIsOpenFromEndToEndAndItsFogComesAndGoes) {
     start();
     leaveTown<CrossOnOff2>();
+    // The road is what is looked at here, and not what drives on it.
+    game.scene().find("PassCars")->hide();
     auto& physics = game.scene().shared<PhysicsWorld>();
     const content::Path road = content::pathOf(Data::load("maps/mountain.json"), "pass").offset(2.2f, kGround);
     for (const content::PathPoint& point : road.every(3)) {
@@ -119,7 +133,8 @@ TEST_F(OpenWorld, ThePassIsOpenFromEndToEndAndItsFogComesAndGoes) {
     }
 
     const Environment clear = air();
-    auto& tunnel = game.the<Tunnel_mauntain>();
+    const auto tunnels = game.scene().findComponents<Tunnel_mauntain>();
+    auto& tunnel = **std::ranges::find_if(tunnels, [](const auto& each) { return each->FogChk; });
     put(road.at(road.nearest(tunnel.object().position() + kUp * 10.0f)).position);
     game.run(2);
     EXPECT_NEAR(tunnel.density(), 0.02f, 0.003f);
@@ -128,6 +143,59 @@ TEST_F(OpenWorld, ThePassIsOpenFromEndToEndAndItsFogComesAndGoes) {
     EXPECT_NEAR(tunnel.density(), 0.06f, 0.003f) << "the fall starts from the top";
     EXPECT_FALSE(game.runUntil([&] { return tunnel.density() < 0; }, 6.5f));
     EXPECT_TRUE(air() == clear);
+}
+
+TEST_F(OpenWorld, TheCitysTunnelLengthensTheShadowsAndBringsNoFog) {
+    start();
+    const auto tunnels = game.scene().findComponents<Tunnel_mauntain>();
+    const auto city = std::ranges::find_if(tunnels, [](const auto& tunnel) { return !tunnel->FogChk; });
+    ASSERT_NE(city, tunnels.end());
+    const Object& volume = (*city)->object();
+    const Environment clear = air();
+    put(volume.position(), volume.eulerAngles().y);
+    game.run(2);
+    EXPECT_EQ(game.game().display().shadowDistance, 80);
+    EXPECT_TRUE(air() == clear);
+    put(volume.toWorldPoint(kForward * 150.0f), volume.eulerAngles().y);
+    EXPECT_EQ(game.game().display().shadowDistance, 8);
+}
+
+/// Traffic keeps to its lanes out of town, round the corners, up the slopes and where it turns round.
+TEST_F(OpenWorld, TheRegionsRoadsHaveTrafficThatKeepsGoing) {
+    struct Region {
+        void (OpenWorld::*enter)();
+        std::vector<std::string_view> traffic;
+        Vec3 aside; ///< Off the road, where the player waits
+        std::size_t vehicles;
+    };
+    for (const Region& region : {Region{&OpenWorld::leaveTown<CrossOnOff2>, {"PassCars"}, {186, kGround, -544}, 8},
+                                 Region{&OpenWorld::leaveTown<CrossOnOff_CityWay>,
+                                        {"HighwayCars", "HighwayTrucks"},
+                                        {1440, kGround, -1030},
+                                        9}}) {
+        start();
+        (this->*region.enter)();
+        put(region.aside);
+        struct Watched {
+            Ref<Object> car;
+            Vec3 last;
+            float driven = 0; ///< m
+        };
+        std::vector<Watched> cars;
+        for (const Ref<Object>& car : game.find("TrafficCar"))
+            if (std::ranges::any_of(region.traffic, [&](auto name) { return car->isInside(*game.scene().find(name)); }))
+                cars.push_back({car, car->position()});
+        ASSERT_EQ(cars.size(), region.vehicles) << region.traffic.front();
+        for (int second = 0; second < 40; ++second) {
+            game.run(1);
+            for (Watched& watched : cars)
+                watched.driven += distance(std::exchange(watched.last, watched.car->position()), watched.last);
+        }
+        for (const Watched& watched : cars) {
+            EXPECT_GT(watched.driven, 150) << watched.last.x << ", " << watched.last.z;
+            EXPECT_GT(watched.car->up().y, 0.9f) << watched.last.x << ", " << watched.last.z;
+        }
+    }
 }
 
 TEST_F(OpenWorld, NightFallsOnTheBayAndIsLeftBehindAtItsBorder) {
@@ -154,6 +222,13 @@ TEST_F(OpenWorld, TheRingRoadHasItsOwnCarsAndGifts) {
     put({136, kGround, -1200});
     game.run(3);
     EXPECT_TRUE(has("RingRoadCars"));
+    // Those on the far side of the ring are out of sight until the player comes round.
+    const auto managers = game.scene().findComponents<AICARM_RingWay>();
+    EXPECT_EQ(managers.size(), 12u);
+    const auto shown =
+        std::ranges::count_if(managers, [](const auto& manager) { return manager->AICarObject->active(); });
+    EXPECT_GT(shown, 2);
+    EXPECT_LT(shown, 10);
     put({575, kGround, -710});
     EXPECT_FALSE(has("RingRoadCars"));
 

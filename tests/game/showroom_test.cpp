@@ -222,5 +222,17 @@ TEST(Unlocks, TheTimedGiftNeedsThreeUnbrokenMinutes) {
     EXPECT_TRUE(isUnlocked(game.prefs(), Bruiser));
 }
 
+TEST(Unlocks, ThePlaygroundTellsOfItsTimedGift) {
+    PlayedGame game;
+    game.enter(scenes::Playground, Mode::Playground);
+    game.run(0.5f);
+    EXPECT_FALSE(game.shows("three minutes"));
+    game.tap("BtnOn");
+    EXPECT_TRUE(game.shows("three minutes"));
+    game.tap("Close");
+    EXPECT_FALSE(game.shows("three minutes"));
+    EXPECT_TRUE(game.control("BtnOn"));
+}
+
 } // namespace
 } // namespace rw

@@ -1,6 +1,7 @@
 #include "playtest/commands.hpp"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -139,6 +140,15 @@ void load(Driver& driver, Words& words, Json& answer) {
     answer["ms"] = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// A PNG, or a JPEG if the name ends in .jpg.
+void shot(Driver& driver, Words& words, Json&) {
+    const std::filesystem::path file(words.rest());
+    if (file.extension() == ".jpg")
+        driver.screenshot().saveJpeg(file);
+    else
+        driver.screenshot().savePng(file);
+}
+
 void mapshot(Driver& driver, Words& words, Json&) {
     using Orlandex::Wayloom::MapScreenCamera;
     const int scale = toNumber<int>(words.rest());
@@ -275,7 +285,7 @@ constexpr Command kCommands[] = {
      [](Driver& driver, Words&, Json& answer) { answer["hash"] = format("{:016x}", driver.scene().stateHash()); }},
     {"pilot", pilot},
     {"render", render},
-    {"shot", [](Driver& driver, Words& words, Json&) { driver.screenshot().savePng(words.rest()); }},
+    {"shot", shot},
     {"listen", listen},
     {"stats", stats},
 };

@@ -9,6 +9,10 @@ using namespace finishes;
 constexpr int kStage = CanopySurface::kStage, kFromRail = CanopySurface::kFromRail;
 constexpr float kDoorCardInset = 0.025f; // m, from the foot of the side glass
 constexpr Finish kShelf = matt(Color::hex(0x292a2e));
+// A shut line is drawn wider than the real 4 mm gap, so that it stays whole at a pixel or more from the showroom's
+// camera, and in a dark grey rather than black, so that where it does thin out it does not break into black dashes.
+constexpr float kShutLineWidth = 0.01f; // m
+constexpr Finish kShutLine = matt(Color::hex(0x1d1e22));
 
 bool isDeck(const Face& face) {
     return face.look.zone == Zone::Deck;
@@ -34,8 +38,8 @@ void addShutLine(CarDraft& draft, const std::vector<Edge>& rim, CarPart part) {
         if (edge.look.zone == Zone::DoorCard)
             continue;
         const Vec3 a = edge.from.position + edge.from.normal * 0.0015f, b = edge.to.position + edge.to.normal * 0.0015f;
-        const Vec3 width = edge.inward * 0.007f;
-        addFlat(draft.half, {a, b, b + width, a + width}, edge.from.normal, {kShadow, part});
+        const Vec3 width = edge.inward * kShutLineWidth;
+        addFlat(draft.half, {a, b, b + width, a + width}, edge.from.normal, {kShutLine, part});
     }
 }
 

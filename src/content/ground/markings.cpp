@@ -89,11 +89,9 @@ void paintZebra(Scenery& scenery, const Path& walk, float width) {
 void paintHatching(Scenery& scenery, const Spot& centre, Vec2 size, Color color) {
     MeshBuilder mesh = paintOf(color);
     mesh.translate(onGround(-size / 2.0f));
-    stroke(mesh, Path::around({0, 0, size.x, size.y}), 0.14f);
-    for (float sum = 1; sum < size.x + size.y - 0.3f; sum += 1.2f) {
-        const float x = std::min(sum, size.x), z = std::min(sum, size.y);
-        stroke(mesh, Path::line({x, 0, sum - x}, {sum - z, 0, z}), 0.14f);
-    }
+    stroke(mesh, Path::around({0, 0, size.x, size.y}), kHatchWidth);
+    const Vec2 pitches = size / kHatchPitch;
+    mesh.part(surface::Hatching).quad({}, {0, 0, size.y}, onGround(size), {size.x, 0, 0}, {0, 0, pitches.x, pitches.y});
     scenery.add(mesh, Role::Paint, centre);
 }
 

@@ -35,6 +35,14 @@ std::vector<MaterialPtr> makeSurfaceMaterials(bool night) {
     materials[Asphalt] = makeMaterial(tiled("Asphalt", asphaltTexture(), 7, 1));
     materials[Surfacing] = makeMaterial(tiled("Surfacing", asphaltTexture(), 7, 2));
     materials[Marking] = makeMaterial({.name = "Marking", .decalLayer = 3});
+    materials[Hatching] = makeMaterial({.name = "Hatching",
+                                        .blend = Blend::Alpha,
+                                        .texture = hatchTexture(kHatchWidth / kHatchPitch, false),
+                                        .decalLayer = 3});
+    materials[CrossHatching] = makeMaterial({.name = "CrossHatching",
+                                             .blend = Blend::Alpha,
+                                             .texture = hatchTexture(kHatchWidth / kCrossHatchPitch, true),
+                                             .decalLayer = 3});
     materials[Stain] = makeMaterial({.name = "Stain", .blend = Blend::Alpha, .decalLayer = 4});
     materials[Lettering] = makeMaterial({.name = "Lettering", .blend = Blend::Alpha, .decalLayer = 4});
     materials[Windows] = makeMaterial(facade("Windows", Windows, night));

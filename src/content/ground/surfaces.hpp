@@ -22,8 +22,12 @@ enum Surface : std::size_t {
     Asphalt,
     Surfacing, ///< Coloured asphalt.
     Marking,
-    Stain,     ///< See-through, by the vertices' alpha.
-    Lettering, ///< The map's texts; see Lettering.
+    // Painted bars at 45 degrees, from a texture so that far away they fade instead of breaking into specks. Texture
+    // coordinates count pitches.
+    Hatching,      ///< One way, kHatchPitch apart along a side.
+    CrossHatching, ///< Both ways, kCrossHatchPitch apart.
+    Stain,         ///< See-through, by the vertices' alpha.
+    Lettering,     ///< The map's texts; see Lettering.
     // Facades. Their texture coordinates count bays and storeys.
     Windows,
     RibbonWindows,
@@ -35,6 +39,10 @@ enum Surface : std::size_t {
 } // namespace surface
 
 using surface::Surface;
+
+inline constexpr float kHatchPitch = 1.2f;      ///< m
+inline constexpr float kCrossHatchPitch = 4.5f; ///< m
+inline constexpr float kHatchWidth = 0.14f;     ///< m, of the bars
 
 /// One material for each Surface. At night, facades have lit windows.
 std::vector<MaterialPtr> makeSurfaceMaterials(bool night);

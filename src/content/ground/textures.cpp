@@ -118,6 +118,16 @@ TexturePtr asphaltTexture() {
     });
 }
 
+TexturePtr hatchTexture(float width, bool crossed) {
+    return painted(fmt::format("ground/hatch-{}-{}", width, crossed), 256, [width, crossed](Vec2 uv) {
+        // Distance from the nearest bar, in shares of the tile, measured across the bar.
+        const auto away = [](float along) { return std::abs(along - std::round(along)) / std::sqrt(2.0f); };
+        const float nearest = crossed ? std::min(away(uv.x + uv.y), away(uv.x - uv.y)) : away(uv.x + uv.y);
+        constexpr float kEdge = 1 / 256.0f;
+        return kWhite.withAlpha(1 - smoothStep(width / 2 - kEdge, width / 2 + kEdge, nearest));
+    });
+}
+
 TexturePtr concreteTexture() {
     return painted("ground/concrete", 256, [](Vec2 uv) {
         const bool joint = std::min(uv.x, uv.y) < 1 / 256.0f;

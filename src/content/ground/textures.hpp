@@ -9,6 +9,8 @@ TexturePtr asphaltTexture();
 TexturePtr concreteTexture();
 TexturePtr pavingTexture();
 TexturePtr grassTexture();
+/// Bars along one diagonal of the tile, or both, through its corners, `width` of the tile wide; clear between them.
+TexturePtr hatchTexture(float width, bool crossed);
 
 /// A facade's texture holds this many bays and storeys, so that not every window is the same.
 inline constexpr int kFacadeTile = 4;

@@ -141,7 +141,10 @@ Object& addTrigger(Object& parent, std::string name, Vec3 centre, Vec3 size) {
     return object;
 }
 
-void wirePumps(Gas_Elec_Position_Change& pumps, const Scenery& scenery, Color color) {
+constexpr std::string_view kPlaceNames[] = {"City", "River", "Mountain"}; // By GasStation::Location
+
+void wirePumps(Gas_Elec_Position_Change& pumps, const Scenery& scenery, const FuelStationPlan& plan) {
+    const Color color = plan.color;
     Object& station = pumps.object();
     MeshBuilder pump, charger;
     addPump(pump, color);
@@ -157,8 +160,10 @@ void wirePumps(Gas_Elec_Position_Change& pumps, const Scenery& scenery, Color co
     };
     pumps.GasPump = show("GasPump", pump);
     pumps.ElecPump = show("ElecPump", charger);
-    pumps.GasPosition_Fuel = station.addChild("GasPosition_Fuel", kUp * 0.13f, euler(0, -110, 0));
-    pumps.GasPosition_Elec = station.addChild("GasPosition_Elec", {0.2f, 0.13f, 0.2f}, euler(0, -110, 0));
+    // The area triggers round a station move the attendant to these, by name.
+    const std::string_view place = kPlaceNames[std::size_t(plan.location)];
+    pumps.GasPosition_Fuel = station.addChild(format("GasPosition_{}", place), kUp * 0.13f, euler(0, -110, 0));
+    pumps.GasPosition_Elec = station.addChild(format("ElecPosition_{}", place), {0.2f, 0.13f, 0.2f}, euler(0, -110, 0));
 }
 
 } // namespace
@@ -168,8 +173,9 @@ Spot fuelBayOf(const FuelStationPlan& plan) {
 }
 
 GasStation& addFuelStation(Object& parent, const FuelStationPlan& plan) {
-    Scenery scenery(parent.addChild("FuelStationScenery", kUp * plan.place.y),
-                    {.night = plan.night, .builtCell = 1000});
+    Object& ground = parent.addChild("FuelStationScenery");
+    ground.setPosition(kUp * plan.place.y);
+    Scenery scenery(ground, {.night = plan.night, .builtCell = 1000});
     const Spot origin = scenery.fromWorld(originOf(plan));
     MeshBuilder b;
     for (const float x : kIslands)
@@ -184,10 +190,11 @@ GasStation& addFuelStation(Object& parent, const FuelStationPlan& plan) {
     paintBay(scenery, origin);
     scenery.finish();
 
-    Object& root = parent.addChild("FuelStation", plan.place, originOf(plan).pose().rotation);
+    Object& root = parent.addChild("FuelStation");
+    root.setPose(originOf(plan).pose());
     auto& pumps = root.add<Gas_Elec_Position_Change>();
     pumps.postsAtStart = plan.hasAttendantAtStart;
-    wirePumps(pumps, scenery, plan.color);
+    wirePumps(pumps, scenery, plan);
 
     auto& station = addTrigger(root, "Forecourt", kBay, {34, 3, 60}).add<GasStation>();
     station.LocationChk = plan.location;

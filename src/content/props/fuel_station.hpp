@@ -6,8 +6,8 @@
 namespace rw::content {
 
 struct FuelStationPlan {
-    /// The attendant's place, on the ground. The station needs paving from 22 m to the left of it, as a car in the bay
-    /// sees it, to 17 m to the right, and 16 m ahead and behind.
+    /// The attendant's place, on the ground, in the world. The station needs paving from 22 m to the left of it, as a
+    /// car in the bay sees it, to 17 m to the right, and 16 m ahead and behind.
     Vec3 place;
     GasStation::Location location = GasStation::Location::City; ///< Decides which way the bay points.
     Color color = hue::Orange;
@@ -16,7 +16,7 @@ struct FuelStationPlan {
     bool hasAttendantAtStart = true;
 };
 
-/// Canopy, pumps, charger, shop and bay, below `parent`, which must be at the origin.
+/// Canopy, pumps, charger, shop and bay, below `parent`, which must not be turned.
 GasStation& addFuelStation(Object& parent, const FuelStationPlan& plan);
 
 /// The middle of its bay.

@@ -23,7 +23,7 @@ RegionGate& addGate(Object& volume) {
 struct Region {
     std::string_view plan;
     RegionGate& (*addGate)(Object&);
-    void (*build)(Object& root, const Data& plan);
+    void (*build)(Object& root, const Data& plan, const CityLinks& city);
 };
 
 constexpr Region kRegions[] = {
@@ -106,8 +106,9 @@ void addRegionGates(const OpenWorld& world) {
         gate.seas = {world.sights.at("BeachSet").root};
         addDarkness(gate.object());
         addPrompt(canvas, gate, term);
-        scene.defineTemplate(std::string(gate.kind().resource), [plan, ground, &region](Object& root) {
-            region.build(root.addChild("Region", kUp * ground), plan);
+        const CityLinks links{world.fuelStation.pumps, world.follower};
+        scene.defineTemplate(std::string(gate.kind().resource), [plan, ground, links, &region](Object& root) {
+            region.build(root.addChild("Region", kUp * ground), plan, links);
         });
         if (const Ref<CrossOnOff2> summer = gate.object().get<CrossOnOff2>()) {
             // Both catch a car that has somehow missed the gate, one on either side.

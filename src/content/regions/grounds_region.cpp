@@ -4,7 +4,7 @@
 
 namespace rw::content {
 
-void buildGroundsRegion(Object& root, const Data& plan) {
+void buildGroundsRegion(Object& root, const Data& plan, const CityLinks&) {
     Object& grounds = root.addChild("Grounds", onGround(plan["origin"].as<Vec2>()));
     Scenery scenery(grounds, {});
     TestGrounds built = layOutTestGrounds(scenery);

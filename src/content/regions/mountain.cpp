@@ -1,9 +1,11 @@
 #include "common/layers.hpp"
 #include "content/ground/landscape.hpp"
+#include "content/props/fuel_station.hpp"
 #include "content/props/trees.hpp"
 #include "content/regions/region_kit.hpp"
 #include "content/regions/regions.hpp"
 #include "content/sounds/sounds.hpp"
+#include "content/traffic/traffic.hpp"
 #include "world/regions/area_switches.hpp"
 #include "world/regions/event_spots.hpp"
 #include "world/regions/fog_tunnel.hpp"
@@ -105,9 +107,45 @@ void addFogTunnel(Object& root, Scenery& scenery, const Path& axis) {
                                 {4 * kBoreHalfWidth, 24, axis.length()});
 }
 
+/// In the valley. The attendant waits at the city's station until a car comes into the region.
+void addStation(Object& root, const Data& plan, const MapSpots& spots, const CityLinks& city) {
+    GasStation& station = addFuelStation(root, {.place = root.toWorldPoint(spots.pose("fuelStation").position),
+                                                .location = GasStation::Location::Mountain,
+                                                .color = Color::hex(0x2f9c6a),
+                                                .hasAttendantAtStart = false});
+    auto& valley = addTrigger<MountainCollider>(root, PlanItem::rectOf(plan["landscape"]["site"]));
+    valley.gaschk = station;
+    valley.MountChk = GasStation::Location::Mountain;
+    valley.GasPosition_Mountain = station.pumps->GasPosition_Fuel;
+    valley.ElecPosition_Mountain = station.pumps->GasPosition_Elec;
+    valley.GasPosition_City = city.pumps->GasPosition_Fuel;
+    valley.ElecPosition_City = city.pumps->GasPosition_Elec;
+}
+
+/// Round the loop of the pass, both ways. It leaves the road from the gate at the foot of the valley and comes back to
+/// it there, where the traffic cuts the corner between the two.
+void addPassTraffic(Object& root, const Data& plan, const CityLinks& city) {
+    constexpr Vec3 kFork{240, 0, -514};
+    std::vector<Vec3> corners = plan["paths"]["pass"]["points"].asList<Vec3>();
+    corners.erase(corners.begin());
+    corners.back() = kFork;
+    const Path loop =
+        Path::rounded(corners, plan["paths"]["pass"]["round"].as<float>(), true).offset(0, root.position().y);
+    addLoopTraffic(root,
+                   {.name = "PassCars",
+                    .loop = loop,
+                    .laneOffset = 2.2f,
+                    .firstAlong = 120,
+                    .vehicles = {{CarSlot::Ridgeway, Color::hex(0x1f6b52), 10},
+                                 {CarSlot::Pip, Color::hex(0xe6c335), 10},
+                                 {TruckBody::Box, Color::hex(0x1f5fb4), 9},
+                                 {CarSlot::Voyage, Color::hex(0xf0f1ee), 10}}},
+                   *city.follower);
+}
+
 } // namespace
 
-void buildMountain(Object& root, const Data& plan) {
+void buildMountain(Object& root, const Data& plan, const CityLinks& city) {
     const Massif massif(plan);
     Scenery scenery(root, {});
     MapSpots spots("mountain");
@@ -123,6 +161,8 @@ void buildMountain(Object& root, const Data& plan) {
     summit.inside = {addPiece(root, plan, "Mountain")};
     summit.inside.front()->hide();
     summit.SeaWaterL = addWaterSheet(root, "SeaWaterL", kUp * 0.06f, pathOf(plan, "lake").outline());
+    addStation(root, plan, spots, city);
+    addPassTraffic(root, plan, city);
     addGifts(root, plan);
 }
 

@@ -3,6 +3,7 @@
 #include "content/props/gift.hpp"
 #include "content/regions/region_kit.hpp"
 #include "world/regions/area_switches.hpp"
+#include "world/regions/fog_tunnel.hpp"
 #include "world/regions/portals.hpp"
 
 namespace rw::content {
@@ -26,6 +27,18 @@ void addFinishCanopy(const City& city) {
     auto& top = canopy.addChild("Roof").add<MeshRenderer>(roof.share(), paint);
     top.drawDistance = 120;
     addTrigger<endcitycollider>(*city.fixed, middle, kSize + kForward * 10.0f).UpC = top;
+}
+
+/// The city's tunnels are lit, so their shadows reach further while the car is in one.
+void addTunnelShadows(const City& city) {
+    constexpr float kHeight = 9; // m
+    for (const Zone& zone : city.roads->zones) {
+        if (zone.kind != Zone::Kind::Tunnel)
+            continue;
+        const Spot middle = zone.road->ways[0].spot((zone.from + zone.to) / 2);
+        const float width = 2 * (zone.road->profile.halfWidth() + zone.road->profile.pavement);
+        addTrigger<Tunnel_mauntain>(*city.fixed, middle, {width, kHeight, zone.to - zone.from}).FogChk = false;
+    }
 }
 
 void addCityPortals(const OpenWorld& world) {
@@ -57,6 +70,7 @@ void addCityGifts(const OpenWorld& world) {
 void addOpenWorld(const OpenWorld& world) {
     Scene& scene = world.cityCars.scene();
     addFinishCanopy(world.city);
+    addTunnelShadows(world.city);
     addRingRoad(world);
     addRegionGates(world);
     addSightSwitches(world);

@@ -4,6 +4,7 @@
 #include "content/city/city.hpp"
 #include "content/navigator/chart.hpp"
 #include "content/sights/sights.hpp"
+#include "vehicle/fuel/gas_station.hpp"
 
 namespace rw::content {
 
@@ -15,6 +16,13 @@ struct OpenWorld {
     Object& follower; ///< Goes wherever the player does.
     RigSettings& rig;
     Chart& chart;
+    GasStation& fuelStation; ///< The city's
+};
+
+/// What a region links to in the city, which lasts as long as the scene.
+struct CityLinks {
+    Ref<Gas_Elec_Position_Change> pumps; ///< Of the city's fuel station, where the attendant waits
+    Ref<Object> follower;                ///< Goes wherever the player does
 };
 
 /// All of the below. Gifts and portals are left out of the road test.
@@ -29,8 +37,8 @@ void addFarm(const OpenWorld& world);
 void addRegionGates(const OpenWorld& world);
 
 // The regions. Each fills a root at the height of the ground, and brings its own landscape.
-void buildMountain(Object& root, const Data& plan);
-void buildHighway(Object& root, const Data& plan);
-void buildGroundsRegion(Object& root, const Data& plan);
+void buildMountain(Object& root, const Data& plan, const CityLinks& city);
+void buildHighway(Object& root, const Data& plan, const CityLinks& city);
+void buildGroundsRegion(Object& root, const Data& plan, const CityLinks& city);
 
 } // namespace rw::content

@@ -12,23 +12,18 @@ constexpr float kBand = 26;         // m from the edge of the site that count as
 constexpr float kCornerBand = 60;   // and in its corners
 
 Object& addRingCars(Object& parent, const Path& ring, Object& player) {
-    const VehicleSettings vehicles[] = {
-        {CarSlot::Lumo, Color::hex(0xb3202a)},     {TruckBody::Tipper, Color::hex(0xe8872a)},
-        {CarSlot::Pip, Color::hex(0xe6c335)},      {CarSlot::Consul, Color::hex(0x24457c)},
-        {CarSlot::Ridgeway, Color::hex(0xf0f1ee)}, {TruckBody::Tanker, Color::hex(0x23915a)},
-    };
-    Object& cars = parent.addChild("RingRoadCars");
-    for (const Path& lane : {ring.offset(kLaneOffset), ring.reversed().offset(kLaneOffset)}) {
-        const Object& waypoints = addWaypoints(cars, lane);
-        for (float along = 250; const VehicleSettings& settings : vehicles) {
-            const PathPoint start = lane.at(along += lane.length() / float(std::size(vehicles)));
-            const TrafficVehicle vehicle =
-                buildTrafficVehicle(cars, {start.position, lookRotation(start.forward)}, settings);
-            sendRound(*vehicle.driver, waypoints, player);
-            vehicle.driver->RingWay = true;
-        }
-    }
-    return cars;
+    return addLoopTraffic(parent,
+                          {.name = "RingRoadCars",
+                           .loop = ring,
+                           .laneOffset = kLaneOffset,
+                           .firstAlong = 250,
+                           .vehicles = {{CarSlot::Lumo, Color::hex(0xb3202a)},
+                                        {TruckBody::Tipper, Color::hex(0xe8872a)},
+                                        {CarSlot::Pip, Color::hex(0xe6c335)},
+                                        {CarSlot::Consul, Color::hex(0x24457c)},
+                                        {CarSlot::Ridgeway, Color::hex(0xf0f1ee)},
+                                        {TruckBody::Tanker, Color::hex(0x23915a)}}},
+                          player);
 }
 
 /// A frame of boxes on one object.

@@ -1,3 +1,4 @@
+#include "content/props/fuel_station.hpp"
 #include "content/regions/region_kit.hpp"
 #include "content/regions/regions.hpp"
 #include "world/navigator/map.hpp"
@@ -32,6 +33,25 @@ void addParkCycle(Object& parent, const Sight& park) {
     }
 }
 
+/// Beside the way to the riverside. The attendant waits at the city's station until a car comes south.
+void addRiverStation(const OpenWorld& world, Object& parent) {
+    const Data plan = Data::load("maps/sights/riverside.json");
+    Object& lot =
+        world.city.fixed->addChild("RiverStation", onGround(plan["origin"].as<Vec2>(), world.city.groundHeight));
+    addPiece(lot, plan, "stationLot");
+    GasStation& station =
+        addFuelStation(*world.city.fixed, {.place = lot.toWorldPoint(onGround(plan["station"].as<Vec2>())),
+                                           .location = GasStation::Location::River,
+                                           .color = Color::hex(0x1f8a62),
+                                           .hasAttendantAtStart = false});
+    auto& south = addTrigger<RiverCollider>(parent, kSouth);
+    south.inside = {world.sights.at("Riverside").root, world.sights.at("Airport").root};
+    south.GasPosition_River = station.pumps->GasPosition_Fuel;
+    south.ElecPosition_River = station.pumps->GasPosition_Elec;
+    south.GasPosition_City = world.fuelStation.pumps->GasPosition_Fuel;
+    south.ElecPosition_City = world.fuelStation.pumps->GasPosition_Elec;
+}
+
 } // namespace
 
 void addSightSwitches(const OpenWorld& world) {
@@ -40,6 +60,7 @@ void addSightSwitches(const OpenWorld& world) {
     addTrigger<BeachChk>(parent, approachOf(sights.at("BeachSet"))).inside = {sights.at("BeachSet").root};
     addTrigger<SchoolCollider>(parent, approachOf(sights.at("School"))).inside = {sights.at("School").root};
     addTrigger<AirportCollider>(parent, kSouth).inside = {sights.at("Airport").root};
+    addRiverStation(world, parent);
     addParkCycle(parent, sights.at("Park"));
 
     Object& guides = addPiece(parent.addChild("River", kUp * world.city.groundHeight),

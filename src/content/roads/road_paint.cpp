@@ -78,18 +78,20 @@ void paintApproach(Scenery& scenery, const Arm& arm) {
         }
 }
 
-/// The box that must be kept clear.
+/// The box that must be kept clear: a yellow frame, crossed by bars at 45 degrees.
 void paintFourWay(Scenery& scenery, const Junction& junction) {
-    constexpr float kHalf = 9, kSpacing = 4.5f; // m
+    constexpr float kHalf = 2 * kCrossHatchPitch; // m
     const Spot middle{junction.centre, junction.arms.front().heading};
-    const LineStyle thin{.color = hue::Yellow, .width = 0.14f};
     for (int quarter = 0; quarter < 4; ++quarter) {
         const Spot side = middle.moved({}, 90 * float(quarter));
         paintLine(scenery, Path::line(side.toWorld({-kHalf, 0, kHalf}), side.toWorld({kHalf, 0, kHalf})), kYellow);
-        for (float cut = kSpacing; cut <= 2 * kHalf - (quarter < 2 ? 0 : 1); cut += kSpacing)
-            paintLine(scenery,
-                      Path::line(side.toWorld({-kHalf, 0, kHalf - cut}), side.toWorld({cut - kHalf, 0, kHalf})), thin);
     }
+    MeshBuilder bars;
+    bars.part(surface::CrossHatching).color(hue::Yellow);
+    const auto corner = [&](float x, float z) { return middle.toWorld({x * kHalf, 0, z * kHalf}); };
+    const float tiles = 2 * kHalf / kCrossHatchPitch;
+    bars.quad(corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1), {0, 0, tiles, tiles});
+    scenery.add(bars, Role::Paint);
 }
 
 void paintRoundabout(Scenery& scenery, const Junction& junction) {

@@ -16,14 +16,14 @@ SceneBuild buildCityScene(Scene& scene) {
     RigSettings rig = city.rigSettings();
     co_yield 0.6f;
 
-    addFuelStation(*city.fixed, {.place = city.spots.pose("fuelStation").position});
+    GasStation& fuelStation = addFuelStation(*city.fixed, {.place = city.spots.pose("fuelStation").position});
     CarDistanceLink& follower = addPlayerFollower(scene);
     Object& traffic = addTraffic(*city.fixed, *city.roads, follower, {.extend = allowTakeover(follower)});
     addRoadTest(scene, city, rig);
     Chart chart = chartOf(city);
     chart.testRoute = scene.shared<TestRoute>().path();
     const Sights sights = addSights(scene, city.groundHeight, chart);
-    addOpenWorld({city, sights, traffic, follower.object(), rig, chart});
+    addOpenWorld({city, sights, traffic, follower.object(), rig, chart, fuelStation});
     addNavigator(scene, rig, std::move(chart));
     addPlayerRig(scene, rig);
 }

@@ -63,6 +63,7 @@ void addPreview(Scene& scene, Object& canvas) {
 
     Object& area = addBox(canvas, "EnableDrag", {{0, 0}, {1, 1}, ui::kRightEdge, {}, {-kWidth - 2 * kScreenMargin, 0}});
     auto& drag = area.add<DragCamera>();
+    drag.cm = orbit;
     auto& touch = area.add<ui::Control>();
     touch.onDown.subscribe(drag, [&drag](const ui::Pointer&) { drag.EnableDrag(true); });
     touch.onUp.subscribe(drag, [&drag](const ui::Pointer&) { drag.EnableDrag(false); });

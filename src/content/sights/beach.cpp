@@ -31,6 +31,11 @@ void wireBeach(const Place& place) {
         wave.scaleMax = 0.85f * wave.scaleMin;
         wave.fadeSpeed = 0.9f;
     }
+    // The long swell rolls in towards the shore, with the surf on it.
+    auto& swell = place.add<WaveAnimation>("Bay");
+    swell.siblings = place.all("Surf");
+    swell.baseScale = Vec3(40);
+    swell.baseScroll = {0.002f, -0.008f, 0};
     place.add<WaterColliderN>("UnderShower").outside = {place["Shower"]};
     auto& rescue = place.add<CarMovePoint>("DeepWater");
     rescue.MainCar = place.player.vehicle;

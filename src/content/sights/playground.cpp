@@ -59,7 +59,7 @@ void wirePlayground(const Place& place) {
     }
     for (const Ref<Object>& zone : place.all("Bendy"))
         zone->add<TreeBillboard>();
-    place.add<PoliceCollider>("Catapult").MainCar = place.player.body;
+    place.add<PoliceCollider>("Catapult");
     place.add<WayAni3>("CatapultStripes").SpeedT = 2;
 }
 

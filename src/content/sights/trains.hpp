@@ -15,7 +15,7 @@ Pair& addTrains(const Place& place) {
     pair.TrainOriginPosition = originOf(*pair.Train);
     pair.TrainOriginPosition2 = originOf(*pair.Train2);
     for (const Ref<Object>& nose : place.all("Cowcatcher"))
-        nose->add<TrainAccident>().MainCar = place.player.body;
+        nose->add<TrainAccident>();
     return pair;
 }
 

@@ -201,6 +201,30 @@ Object& addWaypoints(Object& parent, const Path& loop) {
     return group;
 }
 
+Object& addLoopTraffic(Object& parent, const LoopTraffic& traffic, Object& player) {
+    Object& cars = parent.addChild(traffic.name);
+    Object& managers = cars.addChild("Managers");
+    const float gap = traffic.loop.length() / float(traffic.vehicles.size());
+    std::vector<Path> lanes{traffic.bothWays ? traffic.loop.offset(traffic.laneOffset) : traffic.loop};
+    if (traffic.bothWays)
+        lanes.push_back(traffic.loop.reversed().offset(traffic.laneOffset));
+    for (const Path& lane : lanes) {
+        const Object& waypoints = addWaypoints(cars, lane);
+        for (float along = traffic.firstAlong; const VehicleSettings& settings : traffic.vehicles) {
+            const PathPoint start = lane.at(along += gap);
+            const TrafficVehicle vehicle =
+                buildTrafficVehicle(cars, {start.position, lookRotation(start.forward)}, settings);
+            sendRound(*vehicle.driver, waypoints, player);
+            vehicle.driver->RingWay = true;
+            // It keeps the car out of sight while the player is far round the loop.
+            auto& manager = managers.addChild("Manager").add<AICARM_RingWay>();
+            manager.MainCar = player;
+            manager.AICarObject = vehicle.driver->object();
+        }
+    }
+    return cars;
+}
+
 void sendRound(AICAR& car, const Object& waypoints, Object& player) {
     car.path.assign(waypoints.children().begin(), waypoints.children().end());
     car.MainCar = player;

@@ -30,6 +30,18 @@ Object& addTraffic(Object& parent, const RoadNetwork& network, CarDistanceLink& 
 
 /// Below a new child of `parent`, in driving order: close together in bends and far apart on straights.
 Object& addWaypoints(Object& parent, const Path& loop);
+/// Roads without junctions, beyond the town: the vehicles keep to their own side, in both directions, round a closed
+/// path, and are out of sight while the player is far. Below a new child of `parent`, which is returned.
+struct LoopTraffic {
+    std::string name;
+    Path loop;
+    float laneOffset = 2.7f;               ///< m from the middle
+    float firstAlong = 0;                  ///< m into the loop, where the first of each direction starts
+    std::vector<VehicleSettings> vehicles; ///< For each direction, spread evenly round it
+    bool bothWays = true;                  ///< Or only along the loop, which then runs in its lanes and is not offset
+};
+Object& addLoopTraffic(Object& parent, const LoopTraffic& traffic, Object& player);
+
 /// Sets a vehicle going round those waypoints from where it stands.
 void sendRound(AICAR& car, const Object& waypoints, Object& player);
 /// Has a vehicle that was sent round go on, hidden and slowly, while the player is elsewhere.

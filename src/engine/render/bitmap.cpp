@@ -57,6 +57,19 @@ Bitmap decode(std::string_view bytes, std::string_view name, bool isSvg, Int2 si
     return takeSurface(surface);
 }
 
+/// Writes the picture through one of the library's savers.
+template <class Write>
+void save(const Bitmap& picture, const std::filesystem::path& file, Write write) {
+    // The library takes a writable pointer, but only reads.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Bitmap::Pixel*>(picture.pixels.data()), picture.size.x,
+                                           picture.size.y, 32, picture.size.x * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && write(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved)
+        throw std::runtime_error(format("cannot write {}: {}", file.string(), IMG_GetError()));
+}
+
 } // namespace
 
 Bitmap takeSurface(SDL_Surface* surface) {
@@ -131,13 +144,12 @@ void Bitmap::drawText(std::string_view text, Rect area, Color color, FontWeight 
 }
 
 void Bitmap::savePng(const std::filesystem::path& file) const {
-    // The library takes a writable pointer, but only reads.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), size.x, size.y, 32,
-                                                              size.x * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!saved)
-        throw std::runtime_error(format("cannot write {}: {}", file.string(), IMG_GetError()));
+    save(*this, file, [](SDL_Surface* surface, const char* name) { return IMG_SavePNG(surface, name); });
+}
+
+void Bitmap::saveJpeg(const std::filesystem::path& file, int quality) const {
+    save(*this, file,
+         [quality](SDL_Surface* surface, const char* name) { return IMG_SaveJPG(surface, name, quality); });
 }
 
 } // namespace rw

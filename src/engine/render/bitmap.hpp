@@ -40,6 +40,8 @@ struct Bitmap {
     void drawText(std::string_view text, Rect area, Color color, FontWeight weight = FontWeight::Bold);
 
     void savePng(const std::filesystem::path& file) const;
+    /// Quality 1..100; the alpha is dropped.
+    void saveJpeg(const std::filesystem::path& file, int quality = 85) const;
 };
 
 } // namespace rw

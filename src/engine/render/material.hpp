@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ struct Material {
     float drawDistance = kInfinity;
     /// Above 0, a level Lit surface mirrors what stands on it, that strongly: a polished floor. One plane in a view.
     float floorReflection = 0;
+    /// On Water: takes a world position to the ripples' pattern, whose x and y are its own. Unset, it is 0.021 to the
+    /// metre, along x and z. Either way the pattern also drifts by itself.
+    std::optional<Mat4> wavesBase;
 
     /// Named properties. The shaders read:
     /// - "_MainColor": on Paint, the body colour in place of `color`;

@@ -8,6 +8,7 @@ void WaveAnimation::Swell::follow(float phase, float share) {
 }
 
 void WaveAnimation::onStart() {
+    switchRenderers();
     const auto renderer = object().get<MeshRenderer>();
     color = renderer->ownMaterial(std::size_t(index)).color;
     material_ = renderer->materials[std::size_t(index)];
@@ -22,6 +23,18 @@ void WaveAnimation::onFrame() {
     material_->color = lerp(color.withAlpha(0), color, fade);
     scale.follow(time * scaleSpeed + offset, scaleSharpness * dt);
     material_->textureScale.y = lerp(scaleMin, scaleMax, scale.value);
+    basePos += baseScroll * dt;
+    material_->wavesBase = glm::translate(Mat4(1), basePos) * glm::mat4_cast(euler(baseRotation, 90, 90)) *
+                           glm::scale(Mat4(1), 1.0f / baseScale);
+    switchRenderers();
+}
+
+void WaveAnimation::switchRenderers() {
+    // Every device that runs the game draws water, so they follow whatever has switched this one.
+    const bool shown = object().get<MeshRenderer>()->enabled();
+    for (const Ref<Object>& sibling : siblings)
+        for (const Ref<MeshRenderer>& renderer : sibling->getAllInTree<MeshRenderer>(Search::All))
+            renderer->setEnabled(shown);
 }
 
 void WayAni::scroll(float speed, Vec2 axis) {

@@ -6,19 +6,25 @@
 
 namespace rw {
 
-/// Washes a texture up a shore and back; it fades as it ebbs.
+/// Washes a texture up a shore and back, fading as it ebbs, and moves the pattern of a water's ripples.
 class WaveAnimation final : public Script {
 public:
-    int index = 0;    ///< Of the material; it also shifts one layer against the next.
-    float offset = 0; ///< Of the phase.
+    std::vector<Ref<Object>> siblings; ///< More water, whose renderers are switched with this one's.
+    int index = 0;                     ///< Of the material; it also shifts one layer against the next.
+    float offset = 0;                  ///< Of the phase.
     float slideMin = -0.1f, slideMax = 0.4f, slideSpeed = 0.5f, slideSharpness = 1;
     float scaleMin = 1, scaleMax = 0.4f, scaleSpeed = 0.5f, scaleSharpness = 0.5f;
-    float fadeSpeed = 0; ///< 1/s
+    float fadeSpeed = 0;               ///< 1/s
+    Vec3 baseScroll{0.1f, 0, 0.3547f}; ///< Of the ripples' pattern, in its own units a second
+    float baseRotation = 0;            ///< degrees
+    Vec3 baseScale{10, 10, 10};        ///< m of the world to one of the pattern
 
     void onStart() override;
     void onFrame() override;
 
 private:
+    void switchRenderers();
+
     /// Follows a swing between 0 and 1, smoothed twice.
     struct Swell {
         float inertia = 0, value = 0;
@@ -29,6 +35,7 @@ private:
     Color color;
     Swell slide, scale;
     float fade = 1;
+    Vec3 basePos{};
 };
 
 /// Scrolls its renderer's texture along u, once a second.

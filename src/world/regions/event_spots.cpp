@@ -69,7 +69,7 @@ void Lift_UpDown::DoorTime2() {
 
 void WaterJumpCol::onTriggerEnter(Collider& other) {
     Flybtn->show();
-    hurl(other, other.body());
+    hurl(other);
 }
 
 void AnimalSpot::board() {

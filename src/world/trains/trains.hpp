@@ -77,9 +77,7 @@ public:
 /// Throws the car that it hits.
 class TrainAccident : public Script {
 public:
-    Ref<Body> MainCar;
-
-    void onTriggerEnter(Collider& other) override { hurl(other, MainCar); }
+    void onTriggerEnter(Collider& other) override { hurl(other); }
 };
 
 class PoliceCollider final : public TrainAccident {};

@@ -21,7 +21,7 @@ constexpr const char* kFeatures[] = {"TEXTURE",     "EMISSION_MAP", "CUTOUT", "B
                                      "SOFT_SHADOW", "UNLIT",        "GLOSS",  "PAINT", "GLASS",  "WATER",
                                      "FLOOR",       "DAY",          "NIGHT",  "SPACE", "STUDIO", "FAR_SHADOW"};
 constexpr const char* kUniforms[] = {"uModel",    "uNormalMatrix", "uBones", "uProjection", "uUvTransform", "uColor",
-                                     "uEmission", "uFinish",       "uWave",  "uWaveColor",  "uLamps"};
+                                     "uEmission", "uFinish",       "uWave",  "uWaveColor",  "uWavesBase",   "uLamps"};
 constexpr const char* kSamplers[] = {"uTexture",       "uEmissionMap", "uShadowMap", "uFarShadowMap",
                                      "uReflectionMap", "uNoise",       "uFloorImage"};
 static_assert(std::size(kUniforms) == std::size_t(Uniform::Count) &&

@@ -56,6 +56,7 @@ enum class Uniform {
     Finish,
     Wave,
     WaveColor,
+    WavesBase,
     Lamps,
     Count,
 };

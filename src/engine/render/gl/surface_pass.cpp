@@ -30,6 +30,9 @@ std::uint32_t featuresOf(const Material& material) {
     return features | kUnlit;
 }
 
+/// The pattern of a water's long ripples is 48 m across, in world x and z.
+const Mat4 kDefaultWavesBase{Vec4(0.021f, 0, 0, 0), Vec4(0), Vec4(0, 0.021f, 0, 0), Vec4(0, 0, 0, 1)};
+
 bool isPolishedFloor(const Material& material) {
     return material.floorReflection > 0 && material.shading == Shading::Lit;
 }
@@ -168,6 +171,8 @@ void SurfacePass::setMaterial(const Program& program, const Surface& surface) {
         color = material.getColor("_MainColor", color);
         setColorWave(program, material, color);
     }
+    if (material.shading == Shading::Water)
+        program.set(Uniform::WavesBase, material.wavesBase.value_or(kDefaultWavesBase));
     const float mipBias = device_.capabilities.anisotropy > 1 ? 0 : (surface.isGround ? kGroundMipBias : kWallMipBias);
     program.set(Uniform::Color, toVector(color));
     program.set(Uniform::Emission, Vec4(toLinear(material.emission) * material.emissionStrength,
