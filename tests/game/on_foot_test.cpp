@@ -1,7 +1,9 @@
 #include "car_game.hpp"
+#include "cockpit/car_door.hpp"
 #include "content/people/skeleton.hpp"
 #include "engine/render/camera.hpp"
 #include "layout_check.hpp"
+#include "vehicle/fuel/interaction_car.hpp"
 #include "world/practice/exhibit_picker.hpp"
 #include "world/walking/cgui.hpp"
 #include "world/walking/character.hpp"
@@ -57,8 +59,39 @@ TEST_P(EveryWalkingDriver, WalksUpGetsOutAndGetsBackIn) {
     EXPECT_GT(game.speed(), 15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots, EveryWalkingDriver,
-                         testing::Values(5, 8, 10, 11, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24));
+std::vector<int> slotsWithAWalkingDriver() {
+    std::vector<int> slots;
+    for (int slot = 0; slot < kCarSlotCount; ++slot)
+        if (hasWalkingDriver(CarSlot(slot)))
+            slots.push_back(slot);
+    return slots;
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, EveryWalkingDriver, testing::ValuesIn(slotsWithAWalkingDriver()));
+
+TEST(Boarding, ThroughTheOpenDoorLeavesItOpen) {
+    CarGame game(kDefaultCar);
+    game.run(0.5f);
+    game.tap("UpBtn");
+    game.tap("MustangDoor");
+    game.run(2.5f);
+    ASSERT_TRUE(game.cockpit().DoorChk);
+    const auto doors = game.scene().findComponents<InteractionCar>();
+    const InteractionCar& door = **std::ranges::find(doors, false, &InteractionCar::GasWorker);
+    bool swung = false;
+    const auto watch = [&] { swung |= door.frontLeftDoor->source->isPlaying(); };
+
+    game.perform(game.robot->getOut());
+    game.runUntil([&] { return watch(), false; }, 2);
+    game.perform(game.robot->walkTo({-1.3f, 0, 0.2f}));
+    game.tap("Interact");
+    EXPECT_NEAR(game.timeUntil([&] { return watch(), !game.cockpit().onFoot; }), 1.9f, 0.4f);
+    EXPECT_FALSE(swung) << "nobody swings an open door";
+    EXPECT_TRUE(game.cockpit().DoorChk);
+    game.getReady();
+    game.drive(2, 20);
+    EXPECT_GT(game.speed(), 10);
+}
 
 class InALicenceTest : public testing::TestWithParam<Mode> {};
 
@@ -124,6 +157,17 @@ TEST_F(OnFoot, StandsStillBehindThePauseMenu) {
     game.press(Key::E);
     game.run(4);
     EXPECT_FALSE(game.cockpit().onFoot);
+}
+
+TEST_F(OnFoot, LeansOnACarWithoutShovingIt) {
+    walker().placeAt({{-4, 0, -0.5f}, euler(0, 90, 0)});
+    walker().cameraController->angleH = 90;
+    game.run(0.5f);
+    const Vec3 parked = game.car().object().position();
+    game.key(Key::Up, true);
+    game.run(4);
+    EXPECT_LT(distance(game.car().object().position(), parked), 0.01f);
+    EXPECT_GT(walker().object().position().x, -1.5f) << "right up against its side";
 }
 
 TEST_F(OnFoot, PlantsItsFeetAsItWalksAndRuns) {

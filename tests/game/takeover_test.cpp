@@ -73,10 +73,12 @@ TEST(Takeover, DrivesATrafficCarTwiceAndGoesBackToTheOwnOne) {
     EXPECT_LT(distance(game.the<CarDistanceLink>().object().position(), game.robot->position()), 1);
 }
 
-TEST(Takeover, ByTouchesAloneFromTheOwnCarIntoTheTrafficAndBack) {
+class EveryTownWithTraffic : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(EveryTownWithTraffic, ByTouchesAloneFromTheOwnCarIntoTheTrafficAndBack) {
     CarGame game;
-    game.prefs().setInt(pref::FreePosition, 1); // Beside a busy road.
-    game.start(kDefaultCar, Mode::FreeDriving, scenes::City);
+    game.prefs().setInt(pref::FreePosition, 1); // In the city, beside a busy road.
+    game.start(kDefaultCar, Mode::FreeDriving, GetParam());
     game.perform(game.robot->getOut());
     const Object& own = game.car().object();
     game.perform(game.robot->walkTo(own.toWorldPoint({-3, 0, -8})));
@@ -123,6 +125,61 @@ TEST(Takeover, ByTouchesAloneFromTheOwnCarIntoTheTrafficAndBack) {
     EXPECT_LT(distance(body.position(), parked), 0.1f) << "the taken car stays where it was left";
 }
 
+INSTANTIATE_TEST_SUITE_P(Towns, EveryTownWithTraffic,
+                         testing::Values(scenes::City, scenes::NewCityDay, scenes::NewCityNight),
+                         [](const testing::TestParamInfo<std::string_view>& town) { return std::string(town.param); });
+
+TEST(Takeover, NoOrderOfPressesLeavesThePlayerWithoutControlsOrCamera) {
+    CarGame game;
+    game.prefs().setInt(pref::FreePosition, 3);
+    game.start(kDefaultCar, Mode::FreeDriving, scenes::City);
+    game.perform(game.robot->getOut());
+    const Ref<AICAR> taken = game.scene().findComponent<AiCarEnterCol>()->Amt;
+    taken->setEnabled(false);
+    taken->RGBDY->placeAtRest({{800, -1.8f, -1133}, euler(0, 90, 0)});
+    game.perform(game.robot->walkTo(taken->object().toWorldPoint({0, 0, -0.8f})));
+    ASSERT_TRUE(taken->drivenByPlayer());
+
+    Random dice(11);
+    std::array keys{Key::G, Key::G, Key::E, Key::Escape, Key::V, Key::Z, Key::Z, Key::A, Key::Up, Key::Q, Key::X};
+    std::array gears{Key::P, Key::P, Key::D, Key::R};
+    int changes = 0;
+    for (int press = 0; press < 500; ++press) {
+        const auto where = std::pair(taken->drivenByPlayer(), game.cockpit().onFoot);
+        const Key key = dice.pick(keys);
+        if (key == Key::Z) { // A shift, with the brake held.
+            game.key(Key::Z, true);
+            game.run(dice.range(0, 1.5f));
+            game.press(dice.pick(gears));
+            game.key(Key::Z, false);
+        } else if (key == Key::A || key == Key::Up) {
+            game.key(key, true);
+            game.run(dice.range(0, 1.5f));
+            game.key(key, false);
+        } else {
+            game.press(key);
+        }
+        if (dice.range(0, 1) < 0.15f && game.control("ExitAICar"))
+            game.tap("ExitAICar");
+        // Now and then back to one car or the other.
+        const bool walking = game.control("MoveBtn").has_value(), toTaken = dice.range(0, 1) < 0.5f;
+        if (walking && dice.range(0, 1) < 0.3f) {
+            try {
+                game.perform(toTaken ? game.robot->walkTo(taken->object().toWorldPoint({0, 0, -0.8f}))
+                                     : game.robot->getIn());
+            } catch (const std::runtime_error&) {
+                // The other car was in the way, or its doors took the walker in: the robot gives up, the game goes on.
+            }
+        }
+        game.run(dice.range(0, 0.8f));
+        const auto cameras = game.scene().findComponents<Camera>();
+        ASSERT_EQ(std::ranges::count_if(cameras, [](const auto& c) { return c->running() && !c->target; }), 1) << press;
+        ASSERT_TRUE(game.control("pause") || game.control("pausePerson") || game.control("CONTINUEButton")) << press;
+        changes += where != std::pair(taken->drivenByPlayer(), game.cockpit().onFoot);
+    }
+    EXPECT_GT(changes, 10) << "it went from car to car";
+}
+
 TEST(Takeover, DrivingATakenCarThroughAGateLeavesTheOwnCarWhereItStood) {
     CarGame game;
     game.prefs().setInt(pref::FreePosition, 3);
@@ -146,7 +203,11 @@ TEST(Takeover, DrivingATakenCarThroughAGateLeavesTheOwnCarWhereItStood) {
     };
     const RegionGate& gate = *game.scene().findComponent<RegionGate>();
     through(gate, 20, gate.kind().outButton);
+    game.tap("ExitAICar");
+    game.run(6);
     EXPECT_LT(distance(game.robot->position(), own), 0.1f) << "it does not fall while the city is away";
+    game.perform(game.robot->walkTo(taken->object().toWorldPoint({0, 0, -0.8f})));
+    ASSERT_TRUE(taken->drivenByPlayer());
     through(gate, -20, gate.kind().backButton);
     EXPECT_LT(distance(game.robot->position(), own), 0.1f);
 }

@@ -27,6 +27,11 @@ void CarDistanceLink::follow(std::string_view body) {
     FindCar = scene().find(body)->child("CarDistanceObj_Car");
 }
 
+void CarDistanceLink::CarChk() {
+    follow("Car");
+    leaveOwnCar(false);
+}
+
 void CarDistanceLink::leaveOwnCar(bool left) {
     if (const Ref<Object> car = scene().find("Car"))
         if (const Ref<Body> body = car->get<Body>())
@@ -51,7 +56,6 @@ void FindDistanceObj::onEnable() {
 }
 
 void FindDistanceObj::onDisable() {
-    imtF->leaveOwnCar(false);
     AICar->setTag(tag::AI);
     AICar->setLayer(layer::AICar);
     AICar->get<Body>()->setMass(kLeftMass);

@@ -13,10 +13,11 @@ public:
 
     void CarBikeChk();
     void trdPerson();
-    void CarChk() { follow("Car"); }
+    /// Back in their own car.
+    void CarChk();
     void AICarChk() { UpdateChk = true; }
-    /// While the player drives a car of the traffic, their own stands where they left it, come what may: through a
-    /// gate the ground under it goes.
+    /// From when the player takes a car of the traffic until they are back in their own, that stands where they left
+    /// it, come what may: through a gate the ground under it goes.
     void leaveOwnCar(bool left);
 
     void onStart() override { after(0.5f, "CarBikeChk", &CarDistanceLink::CarBikeChk); }

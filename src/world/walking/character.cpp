@@ -74,6 +74,7 @@ void Character::feedAnimator() {
 }
 
 void Character::onPhysicsStep() {
+    leaningOn_.clear();
     if (vertical < kClimbingStride)
         return;
     for (const float side : {0.0f, 1.5f, -1.5f}) {
@@ -128,6 +129,21 @@ void Character::Jump() {
 void Character::JumpCk() {
     setFriction(kGroundFriction);
     Jumpchk = false;
+}
+
+void Character::lean(const Collision& collision) {
+    const Ref<Body> other = collision.other.body();
+    if (!other || other->settings().kinematic)
+        return;
+    for (const ContactPoint& point : collision.points)
+        if (const Vec3 level = projectOnPlane(point.normal, kUp); length(level) > 0.5f)
+            leaningOn_.push_back(normalized(level));
+}
+
+Vec3 Character::unhindered(Vec3 pace) const {
+    for (const Vec3& away : leaningOn_)
+        pace -= std::min(0.0f, dot(pace, away)) * away;
+    return pace;
 }
 
 void Character::setStriding(bool striding) {

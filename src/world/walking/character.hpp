@@ -67,10 +67,14 @@ public:
     /// The clip sets the pace, so a stride must lose nothing to the ground's friction, or the feet would slip on it;
     /// standing, the friction holds the character on a slope.
     void setStriding(bool striding);
+    /// The pace less what would push into a car or anything else that moves: a stride does not shove a car along.
+    Vec3 unhindered(Vec3 pace) const;
 
     void onCreate() override;
     void onFrame() override;
     void onPhysicsStep() override;
+    void onCollisionEnter(const Collision& collision) override { lean(collision); }
+    void onCollisionStay(const Collision& collision) override { lean(collision); }
     void onDisable() override { hideItems(); }
 
 private:
@@ -79,6 +83,9 @@ private:
     void feedAnimator();
     void JumpCk();
     void setFriction(float friction);
+    void lean(const Collision& collision);
+
+    std::vector<Vec3> leaningOn_; ///< Level normals, from what moves, towards the character, in the last step.
 
     Ref<Object> cameraTarget;
     float aimAngle = 0; ///< Degrees between the camera's forward and straight down.

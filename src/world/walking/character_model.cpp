@@ -51,7 +51,7 @@ void AnimatorMovement::SetPositionRotation() {
 void AnimatorMovement::applyRootMotion(const Pose& motion) {
     if (!character->followPhysics || character->Jumpchk)
         return;
-    const Vec3 pace = motion.position / (running() ? deltaTime() / 2 : deltaTime());
+    const Vec3 pace = character->unhindered(motion.position / (running() ? deltaTime() / 2 : deltaTime()));
     character->rb->setVelocity({pace.x, character->rb->velocity().y, pace.z});
     constexpr float kStandingPace = 0.05f; // m/s
     character->setStriding(length(projectOnPlane(pace, kUp)) > kStandingPace);
