@@ -81,7 +81,7 @@ TEST(Showroom, TheScarletHasAFactoryRed) {
 
 TEST(Showroom, TheExplodedViewPutsOutTheFlaresAndLabelsTheParts) {
     FrontEnd game;
-    game.openGarage();
+    game.openGarage(CarSlot::Monarch); // Whose engine, behind the seats, stands under the rear suspension's label.
     game.tap("UILightFlare");
     game.run(3.8f);
     EXPECT_TRUE(game.the<LightFlare>().isOpened() && game.shows("ON"));
@@ -98,6 +98,14 @@ TEST(Showroom, TheExplodedViewPutsOutTheFlaresAndLabelsTheParts) {
     ASSERT_NE(label, labels.end());
     const Vec3 engine = Camera::main(game.scene())->worldToScreen(game.scene().find("Billboard_Engine")->position());
     EXPECT_NEAR(label->rect.centre().x, engine.x, 2);
+    std::vector<Rect> names;
+    for (const auto& item : labels)
+        if (item.name == "Part")
+            names.push_back(item.rect);
+    ASSERT_EQ(names.size(), 6u);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_FALSE(names[i].overlaps(names[j])) << "no name hides another";
 
     game.tap("UIExplode");
     game.run(4.1f);

@@ -10,9 +10,10 @@ constexpr int kStage = CanopySurface::kStage, kFromRail = CanopySurface::kFromRa
 constexpr float kDoorCardInset = 0.025f; // m, from the foot of the side glass
 constexpr Finish kShelf = matt(Color::hex(0x292a2e));
 // A shut line is drawn wider than the real 4 mm gap, so that it stays whole at a pixel or more from the showroom's
-// camera, and in a dark grey rather than black, so that where it does thin out it does not break into black dashes.
+// camera, and in the paint, darkened, rather than black, so that where it does thin out it does not break into black
+// dashes but into a shade of the body's own colour.
 constexpr float kShutLineWidth = 0.01f; // m
-constexpr Finish kShutLine = matt(Color::hex(0x1d1e22));
+constexpr Finish kShutLine{Coat::Paint, Color::hex(0x5a5a5c)};
 
 bool isDeck(const Face& face) {
     return face.look.zone == Zone::Deck;

@@ -35,6 +35,15 @@ void addRoundel(Scenery& scenery, MeshBuilder& b, const SignPlan& plan) {
         scenery.write(b.color(hue::Graphite), line, {0, 0, -0.04f}, Vec2(radius * 1.15f));
 }
 
+/// The rails that hold a board to its posts, across its bare back.
+void addBackRails(MeshBuilder& b, const SignPlan& plan, float depth) {
+    constexpr Color kRail = Color::hex(0x868c94);
+    constexpr float kHeight = 0.07f, kThickness = 0.035f; // m
+    const float width = plan.size.x * 0.94f;
+    for (const float share : {-0.28f, 0.28f})
+        b.color(kRail).box({0, plan.size.y * share, depth / 2 - 0.02f + kThickness / 2}, {width, kHeight, kThickness});
+}
+
 void addTrussLeg(MeshBuilder& b, float height) {
     constexpr float kHalf = 0.4f;
     b.color(hue::Concrete).box({0, 0.35f, 0}, {1.3f, 0.7f, 1.1f});
@@ -72,6 +81,8 @@ void addSign(Scenery& scenery, const Spot& spot, const SignPlan& plan) {
     } else {
         const float depth = plan.form == Form::Gantry ? 0.5f : 0.08f;
         b.color(plan.form == Form::Board ? hue::Steel : plan.color).box({}, {plan.size, depth - 0.04f});
+        if (plan.form == Form::Board)
+            addBackRails(b, plan, depth);
         addFace(scenery, b, plan, depth);
         if (plan.form == Form::Gantry)
             addFace(scenery, b.rotate(euler(0, 180, 0)), plan, depth);

@@ -26,9 +26,9 @@ FinishPanel addFinishPanel(Object& canvas, std::size_t places) {
     constexpr float kWidth = 340;
     constexpr Color kMedals[] = {kCaution, Color::hex(0xd5dde8), Color::hex(0xdf9a62)};
     FinishPanel panel;
-    // The ground grows with the rows, of which the first and the last are only margins.
-    Object& card = addStack(canvas, "FinishPanel",
-                            {ui::kTopLeft, ui::kTopLeft, ui::kTopLeft, {kMargin, -84}, {kWidth + 2 * kMargin, 0}},
+    // The ground grows with the rows, of which the first and the last are only margins. It hangs in the middle, below
+    // the top row, where with eight rows it still clears the buttons down either side.
+    Object& card = addStack(canvas, "FinishPanel", {ui::kTop, ui::kTop, ui::kTop, {0, -84}, {kWidth + 2 * kMargin, 0}},
                             ui::Stack::Direction::Down, 3);
     card.get<ui::Stack>()->fitsContent = true;
     card.add<ui::Image>(Sprite::rounded(kPanelRadius), kDialog);

@@ -103,14 +103,16 @@ void addFlares(Object& parent, const GarageScreen& screen, RingMeshAnim& rings) 
 }
 
 void buildLabel(Object& label) {
-    constexpr float kStem = 120;
+    constexpr float kStem = BillBoard::kStemLength;
     label.add<ui::Box>(Placement::at(ui::kBottomLeft, {}, {0, 0}));
     Object& sliding = addBox(label, "Sliding", sized({0, 0}));
-    addImage(sliding, "Stem", Placement::at(ui::kBottom, {}, {3, kStem}), {}, theme::kAccent);
+    ui::Image& stem = addImage(sliding, "Stem", Placement::at(ui::kBottom, {}, {3, kStem}), {}, theme::kAccent);
     addImage(sliding, "Dot", sized(Vec2(16)), ui::Sprite::rounded(theme::kPill), theme::kAccent);
     Object& plate = addPanel(sliding, "Plate", Placement::at(ui::kBottom, {0, kStem}, {180, 48}), theme::kDialog, 24);
     plate.get<ui::Image>()->blocksPointers = false;
     auto& item = label.add<BillBoardItem>();
+    item.stem = stem.object().get<ui::Box>();
+    item.plate = plate.get<ui::Box>();
     item.uiText = addLabel(plate, "Part", Placement::fill(6), {}, {.size = 25, .weight = FontWeight::Bold});
     item.canvasGroup = label.add<ui::Group>();
     item.canvasGroup->alpha = 0;

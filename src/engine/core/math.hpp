@@ -128,6 +128,10 @@ struct Rect {
     Vec2 size() const { return {width, height}; }
     Vec2 centre() const { return {x + width / 2, y + height / 2}; }
     bool contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    /// Whether the two share any area; touching edges do not count.
+    bool overlaps(const Rect& o) const {
+        return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+    }
     bool operator==(const Rect&) const = default;
 };
 

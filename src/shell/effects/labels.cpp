@@ -38,6 +38,11 @@ void BillBoardItem::TweenAnim(bool forward) {
     tweenLocalPosition(*this, *rearrangeTransform, {0, forward ? 0 : locaPositonY, 0}, duration).delay(delay);
 }
 
+void BillBoardItem::setStemLength(float length) {
+    stem->placement.size.y = length;
+    plate->placement.position.y = length;
+}
+
 void BillBoard::onCreate() {
     auto& events = scene().shared<EventCenter::BillBoardEvent>();
     events.ShowBillBoardEvent.subscribe(*this, &BillBoard::ShowBillBoard);
@@ -70,8 +75,22 @@ void BillBoard::onLateFrame() {
         return;
     const Camera& camera = *Global::Instance(scene()).mainCamera;
     const float unitsPerPixel = kCanvasWidth / float(display().size.x);
-    for (const Label& label : labels_)
-        label.box->placement.position = Vec2(camera.worldToScreen(label.target->position())) * unitsPerPixel;
+    // Labels are placed in order, each on the shortest stem that keeps its plate clear of those before it.
+    std::vector<Rect> plates;
+    for (const Label& label : labels_) {
+        const Vec2 foot = Vec2(camera.worldToScreen(label.target->position())) * unitsPerPixel;
+        label.box->placement.position = foot;
+        const Vec2 size = label.item->plate->placement.size;
+        const auto plateOn = [&](float stem) { return Rect{foot.x - size.x / 2, foot.y + stem, size.x, size.y}; };
+        float stem = kStemLength;
+        for (int step = 0;
+             step < kMostSteps &&
+             std::ranges::any_of(plates, [&](const Rect& other) { return other.overlaps(plateOn(stem)); });
+             ++step)
+            stem += kStemStep;
+        label.item->setStemLength(stem);
+        plates.push_back(plateOn(stem));
+    }
 }
 
 void BillBoardEngine::onStart() {

@@ -12,11 +12,15 @@ public:
     Ref<ui::Group> canvasGroup;
     Ref<ui::Text> uiText;
     Ref<Object> rearrangeTransform; ///< The part that slides; unset, the first child.
+    Ref<ui::Box> stem;              ///< Rises from the part to the plate.
+    Ref<ui::Box> plate;             ///< Holds the name, on top of the stem.
     float locaPositonY = 60;        ///< Canvas units; how far up that part hides
     float delayRange = 0.1f;        ///< s
     float duration = 0.1f;          ///< s
 
     void TweenAnim(bool forward);
+    /// Canvas units; the plate moves with it.
+    void setStemLength(float length);
 
     void onStart() override;
 };
@@ -25,6 +29,9 @@ public:
 class BillBoard final : public Script {
 public:
     static constexpr float kCanvasWidth = 1920;
+    /// Canvas units. A plate that would cover another one is lifted by a step, as often as it takes.
+    static constexpr float kStemLength = 120, kStemStep = 62;
+    static constexpr int kMostSteps = 4;
 
     TemplatePtr itemObject;
 
