@@ -1,5 +1,6 @@
 #include "car_game.hpp"
 #include "cockpit/car_door.hpp"
+#include "content/ground/paving.hpp"
 #include "content/people/skeleton.hpp"
 #include "engine/render/camera.hpp"
 #include "layout_check.hpp"
@@ -238,6 +239,48 @@ TEST_F(OnFoot, ClimbsAKerbAndKeepsTheCameraOutOfWalls) {
     game.run(3);
     EXPECT_GT(walker().object().position().z, 3);
     EXPECT_NEAR(walker().object().position().y, 0.15f, 0.03f);
+}
+
+/// A median two metres wide whose near end lies across the character's way, its kerb at so many degrees to it.
+class MeetsAKerb : public OnFoot, public testing::WithParamInterface<float> {};
+
+TEST_P(MeetsAKerb, StepsUpOntoItWithoutStopping) {
+    const float angle = glm::radians(GetParam());
+    const Vec3 start = walker().object().position(), meeting = start + Vec3(0, 0, 2);
+    const Vec3 along(std::sin(angle), 0, std::cos(angle)), across(-std::cos(angle), 0, std::sin(angle));
+    game.scene().construct([&] {
+        content::Scenery scenery(game.scene());
+        const std::vector corners{meeting - along, meeting + along * 20.0f, meeting + along * 20.0f + across * 2.0f,
+                                  meeting - along + across * 2.0f};
+        content::addIsland(scenery, content::Path::rounded(corners, 1, true), {content::surface::Grass});
+        scenery.finish();
+    });
+    game.run(0.1f);
+    game.key(Key::Up, true);
+    float highest = 0;
+    Vec3 second = walker().object().position();
+    for (int frame = 1; frame <= 300; ++frame) {
+        game.frame();
+        const Vec3 at = walker().object().position();
+        highest = std::max(highest, at.y);
+        if (frame % 60 == 0) {
+            EXPECT_GT(distance(std::exchange(second, at), at), 1.4f) << "held up in second " << frame / 60;
+        }
+    }
+    EXPECT_GT(highest, content::kKerbHeight) << "up on the median";
+    EXPECT_LT(highest, content::kKerbHeight + 0.05f) << "with no hop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Degrees, MeetsAKerb, testing::Values(10.0f, 15.0f, 20.0f, 90.0f));
+
+TEST_F(OnFoot, SlidesAlongAWallMetAtASlantWithoutClimbingIt) {
+    game.scene().addObject("Wall", {-20, 0, 2}, euler(0, 75, 0)).add<BoxCollider>(Vec3(10, 3, 0.3f), kUp * 1.5f);
+    game.run(0.1f);
+    const Vec3 start = walker().object().position();
+    game.key(Key::Up, true);
+    game.run(4);
+    EXPECT_LT(walker().object().position().y, 0.02f);
+    EXPECT_GT(distance(walker().object().position(), start), 4);
 }
 
 TEST_F(OnFoot, CraftsUntilTheMaterialsRunOut) {
