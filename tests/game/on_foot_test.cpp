@@ -1,5 +1,6 @@
 #include "car_game.hpp"
 #include "cockpit/car_door.hpp"
+#include "cockpit/pause_menu.hpp"
 #include "content/ground/paving.hpp"
 #include "content/people/skeleton.hpp"
 #include "engine/render/camera.hpp"
@@ -158,6 +159,29 @@ TEST_F(OnFoot, StandsStillBehindThePauseMenu) {
     game.press(Key::E);
     game.run(4);
     EXPECT_FALSE(game.cockpit().onFoot);
+}
+
+TEST_F(OnFoot, APauseOnTheWayInCarriesOnInTheCar) {
+    game.perform(game.robot->walkTo({-1.3f, 0, 0.2f}));
+    game.tap("Interact");
+    game.run(0.3f);
+    game.tap("pausePerson");
+    ASSERT_TRUE(game.runUntil([&] { return !game.cockpit().onFoot; }, 5));
+    game.run(0.1f);
+    EXPECT_FALSE(game.cockpit().parts.pauseMenu->menuOnFoot.front()->activeSelf()) << "it went with the driver";
+    EXPECT_TRUE(game.control("CONTINUEButton")) << "the car's own menu";
+    EXPECT_EQ(game.game().clock().timeScale, 0);
+
+    game.press(Key::Escape);
+    EXPECT_FALSE(game.control("CONTINUEButton"));
+    game.getReady();
+    game.drive(2, 20);
+    EXPECT_GT(game.speed(), 10);
+    game.perform(game.robot->getOut());
+    const Vec3 out = walker().object().position();
+    game.key(Key::Up, true);
+    game.run(1);
+    EXPECT_GT(distance(walker().object().position(), out), 1) << "the driver is no longer held still";
 }
 
 TEST_F(OnFoot, LeansOnACarWithoutShovingIt) {
