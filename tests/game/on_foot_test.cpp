@@ -184,7 +184,7 @@ TEST_F(OnFoot, APauseOnTheWayInCarriesOnInTheCar) {
     EXPECT_GT(distance(walker().object().position(), out), 1) << "the driver is no longer held still";
 }
 
-TEST_F(OnFoot, LeansOnACarWithoutShovingIt) {
+TEST_F(OnFoot, LeansOnACarWithoutShovingItAndWalksAlongIt) {
     walker().placeAt({{-4, 0, -0.5f}, euler(0, 90, 0)});
     walker().cameraController->angleH = 90;
     game.run(0.5f);
@@ -193,6 +193,21 @@ TEST_F(OnFoot, LeansOnACarWithoutShovingIt) {
     game.run(4);
     EXPECT_LT(distance(game.car().object().position(), parked), 0.01f);
     EXPECT_GT(walker().object().position().x, -1.5f) << "right up against its side";
+
+    walker().placeAt({{-2, 0, -3}, euler(0, 20, 0)});
+    walker().cameraController->angleH = 20;
+    float closest = -kInfinity; ///< x, beside the car's middle
+    game.runUntil(
+        [&] {
+            const Vec3 at = walker().object().position();
+            closest = std::abs(at.z) < 1 ? std::max(closest, at.x) : closest;
+            return false;
+        },
+        4);
+    EXPECT_LT(distance(game.car().object().position(), parked), 0.01f);
+    EXPECT_GT(closest, -1.5f) << "along its side";
+    EXPECT_LT(closest, -1.1f) << "and outside it";
+    EXPECT_GT(walker().object().position().z, 3) << "met at a slant, it walks along the car and past it";
 }
 
 TEST_F(OnFoot, PlantsItsFeetAsItWalksAndRuns) {
