@@ -68,6 +68,17 @@ void PauseMenu::openOnFoot() {
     walkerPaused(true);
 }
 
+void PauseMenu::onFrame() {
+    // The driver may sit down behind the menu on foot, in this car or a taken one. The menu goes with them, and in this
+    // car the pause that they asked for goes on.
+    const Ref<Character>& driver = cockpit().parts.seat ? cockpit().parts.seat->driver : Ref<Character>();
+    if (menuOnFoot.empty() || !menuOnFoot.front()->activeSelf() || !driver || driver->object().active())
+        return;
+    resumeOnFoot();
+    if (!cockpit().onFoot)
+        open();
+}
+
 void PauseMenu::resumeOnFoot() {
     close();
     walkerPaused(false);

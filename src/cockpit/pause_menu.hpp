@@ -29,6 +29,7 @@ public:
     /// On foot the world goes on behind the menu.
     void openOnFoot();
     void resumeOnFoot();
+    void onFrame() override;
 
     void replay();
     void goHome();

@@ -1,5 +1,7 @@
 #include "car_game.hpp"
 #include "cockpit/car_door.hpp"
+#include "cockpit/pause_menu.hpp"
+#include "content/ground/paving.hpp"
 #include "content/people/skeleton.hpp"
 #include "engine/render/camera.hpp"
 #include "layout_check.hpp"
@@ -159,7 +161,30 @@ TEST_F(OnFoot, StandsStillBehindThePauseMenu) {
     EXPECT_FALSE(game.cockpit().onFoot);
 }
 
-TEST_F(OnFoot, LeansOnACarWithoutShovingIt) {
+TEST_F(OnFoot, APauseOnTheWayInCarriesOnInTheCar) {
+    game.perform(game.robot->walkTo({-1.3f, 0, 0.2f}));
+    game.tap("Interact");
+    game.run(0.3f);
+    game.tap("pausePerson");
+    ASSERT_TRUE(game.runUntil([&] { return !game.cockpit().onFoot; }, 5));
+    game.run(0.1f);
+    EXPECT_FALSE(game.cockpit().parts.pauseMenu->menuOnFoot.front()->activeSelf()) << "it went with the driver";
+    EXPECT_TRUE(game.control("CONTINUEButton")) << "the car's own menu";
+    EXPECT_EQ(game.game().clock().timeScale, 0);
+
+    game.press(Key::Escape);
+    EXPECT_FALSE(game.control("CONTINUEButton"));
+    game.getReady();
+    game.drive(2, 20);
+    EXPECT_GT(game.speed(), 10);
+    game.perform(game.robot->getOut());
+    const Vec3 out = walker().object().position();
+    game.key(Key::Up, true);
+    game.run(1);
+    EXPECT_GT(distance(walker().object().position(), out), 1) << "the driver is no longer held still";
+}
+
+TEST_F(OnFoot, LeansOnACarWithoutShovingItAndWalksAlongIt) {
     walker().placeAt({{-4, 0, -0.5f}, euler(0, 90, 0)});
     walker().cameraController->angleH = 90;
     game.run(0.5f);
@@ -168,6 +193,21 @@ TEST_F(OnFoot, LeansOnACarWithoutShovingIt) {
     game.run(4);
     EXPECT_LT(distance(game.car().object().position(), parked), 0.01f);
     EXPECT_GT(walker().object().position().x, -1.5f) << "right up against its side";
+
+    walker().placeAt({{-2, 0, -3}, euler(0, 20, 0)});
+    walker().cameraController->angleH = 20;
+    float closest = -kInfinity; ///< x, beside the car's middle
+    game.runUntil(
+        [&] {
+            const Vec3 at = walker().object().position();
+            closest = std::abs(at.z) < 1 ? std::max(closest, at.x) : closest;
+            return false;
+        },
+        4);
+    EXPECT_LT(distance(game.car().object().position(), parked), 0.01f);
+    EXPECT_GT(closest, -1.5f) << "along its side";
+    EXPECT_LT(closest, -1.1f) << "and outside it";
+    EXPECT_GT(walker().object().position().z, 3) << "met at a slant, it walks along the car and past it";
 }
 
 TEST_F(OnFoot, PlantsItsFeetAsItWalksAndRuns) {
@@ -238,6 +278,48 @@ TEST_F(OnFoot, ClimbsAKerbAndKeepsTheCameraOutOfWalls) {
     game.run(3);
     EXPECT_GT(walker().object().position().z, 3);
     EXPECT_NEAR(walker().object().position().y, 0.15f, 0.03f);
+}
+
+/// A median two metres wide whose near end lies across the character's way, its kerb at so many degrees to it.
+class MeetsAKerb : public OnFoot, public testing::WithParamInterface<float> {};
+
+TEST_P(MeetsAKerb, StepsUpOntoItWithoutStopping) {
+    const float angle = glm::radians(GetParam());
+    const Vec3 start = walker().object().position(), meeting = start + Vec3(0, 0, 2);
+    const Vec3 along(std::sin(angle), 0, std::cos(angle)), across(-std::cos(angle), 0, std::sin(angle));
+    game.scene().construct([&] {
+        content::Scenery scenery(game.scene());
+        const std::vector corners{meeting - along, meeting + along * 20.0f, meeting + along * 20.0f + across * 2.0f,
+                                  meeting - along + across * 2.0f};
+        content::addIsland(scenery, content::Path::rounded(corners, 1, true), {content::surface::Grass});
+        scenery.finish();
+    });
+    game.run(0.1f);
+    game.key(Key::Up, true);
+    float highest = 0;
+    Vec3 second = walker().object().position();
+    for (int frame = 1; frame <= 300; ++frame) {
+        game.frame();
+        const Vec3 at = walker().object().position();
+        highest = std::max(highest, at.y);
+        if (frame % 60 == 0) {
+            EXPECT_GT(distance(std::exchange(second, at), at), 1.4f) << "held up in second " << frame / 60;
+        }
+    }
+    EXPECT_GT(highest, content::kKerbHeight) << "up on the median";
+    EXPECT_LT(highest, content::kKerbHeight + 0.05f) << "with no hop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Degrees, MeetsAKerb, testing::Values(10.0f, 15.0f, 20.0f, 90.0f));
+
+TEST_F(OnFoot, SlidesAlongAWallMetAtASlantWithoutClimbingIt) {
+    game.scene().addObject("Wall", {-20, 0, 2}, euler(0, 75, 0)).add<BoxCollider>(Vec3(10, 3, 0.3f), kUp * 1.5f);
+    game.run(0.1f);
+    const Vec3 start = walker().object().position();
+    game.key(Key::Up, true);
+    game.run(4);
+    EXPECT_LT(walker().object().position().y, 0.02f);
+    EXPECT_GT(distance(walker().object().position(), start), 4);
 }
 
 TEST_F(OnFoot, CraftsUntilTheMaterialsRunOut) {

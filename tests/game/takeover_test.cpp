@@ -1,6 +1,9 @@
 #include "car_game.hpp"
+#include "content/traffic/takeover.hpp"
 #include "engine/render/camera.hpp"
 #include "layout_check.hpp"
+#include "vehicle/sound/electric_motor_sound.hpp"
+#include "vehicle/sound/geared_engine_sound.hpp"
 #include "world/regions/region_gates.hpp"
 #include "world/traffic/ai_car_enter_col.hpp"
 #include "world/traffic/aicar.hpp"
@@ -71,6 +74,34 @@ TEST(Takeover, DrivesATrafficCarTwiceAndGoesBackToTheOwnOne) {
     game.drive(2, 20);
     EXPECT_GT(game.speed(), 12);
     EXPECT_LT(distance(game.the<CarDistanceLink>().object().position(), game.robot->position()), 1);
+}
+
+TEST(Takeover, ATakenElectricCarHumsAsTheGamesOwnDo) {
+    CarGame game;
+    game.prefs().setInt(pref::FreePosition, 3);
+    game.start(kDefaultCar, Mode::FreeDriving, scenes::City);
+    game.perform(game.robot->getOut());
+    Ref<AICAR> taken;
+    game.scene().construct([&] {
+        Object& parked = game.scene().addObject("Parked");
+        const content::TrafficVehicle vehicle = content::buildTrafficVehicle(parked, {}, {CarSlot::Pulse});
+        content::allowTakeover(game.the<CarDistanceLink>())(vehicle, parked.addChild("Manager"));
+        taken = vehicle.driver;
+        taken->setEnabled(false);
+    });
+    taken->RGBDY->placeAtRest({{800, -1.8f, -1133}, euler(0, 90, 0)});
+    Object& body = taken->object();
+    game.perform(game.robot->walkTo(body.toWorldPoint({0, 0, -0.8f})));
+    ASSERT_TRUE(taken->drivenByPlayer());
+    EXPECT_FALSE(body.getInTree<EngineSoundAI>());
+
+    shift(game, Key::D);
+    game.key(Key::A, true);
+    game.run(1.5f);
+    const Ref<ElectricMotorSound> motor = body.getInTree<ElectricMotorSound>();
+    ASSERT_TRUE(motor);
+    EXPECT_GT(motor->currentSpeed, taken->currentSpeed) << "it sounds ahead of the car under power";
+    EXPECT_TRUE(motor->layers[1].source->isPlaying());
 }
 
 class EveryTownWithTraffic : public testing::TestWithParam<std::string_view> {};

@@ -114,7 +114,8 @@ TrafficCockpit& addCockpit(Scene& scene) {
     return cockpit;
 }
 
-Ref<Object> equipForDriving(AICAR& car, CarSlot voice) {
+/// A car on a battery hums like the game's electric cars, under the cockpit's accelerator; any other has an engine.
+Ref<Object> equipForDriving(AICAR& car, std::optional<CarSlot> engine, const TrafficCockpit& cockpit) {
     const std::vector<Ref<Wheel>> wheels = car.brakedWheels();
     for (const Ref<Wheel>& wheel : wheels) {
         wheel->settings.mass = kDrivenWheelMass;
@@ -123,7 +124,8 @@ Ref<Object> equipForDriving(AICAR& car, CarSlot voice) {
     Ref<Object> sound;
     car.scene().construct([&] {
         addTrafficSkidmarks(car, wheels);
-        sound = addTrafficEngineSound(car.object(), {.voice = voice, .wheels = wheels});
+        sound = engine ? addTrafficEngineSound(car.object(), {.voice = *engine, .wheels = wheels})
+                       : addTrafficMotorSound(car, cockpit.AccelBTn->object().get<ui::Button>());
     });
     return sound;
 }
@@ -154,7 +156,8 @@ void addDoors(const TrafficVehicle& vehicle, Object& manager, TrafficCockpit& co
     // Far enough back to see the whole of a long vehicle, and high enough to see over it.
     entry.chaseDistance = std::max(5.6f, 2.6f - rear);
     entry.chaseHeight = std::max(1.6f, centre.y + size.y / 2 + 0.75f);
-    entry.equip = [&car, voice = cab ? CarSlot::Metroliner : CarSlot::Lumo] { return equipForDriving(car, voice); };
+    const auto engine = vehicle.electric ? std::nullopt : std::optional(cab ? CarSlot::Metroliner : CarSlot::Lumo);
+    entry.equip = [&car, engine, cockpit = Ref(cockpit)] { return equipForDriving(car, engine, *cockpit); };
 
     entry.claim = car.object().addChild("Claim").add<FindDistanceObj>();
     entry.claim->object().hide();

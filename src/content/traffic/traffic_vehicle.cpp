@@ -38,6 +38,7 @@ struct Shell {
 
 Shell dressAsCar(AICAR& car, TrafficVehicle& vehicle, CarSlot slot, const VehicleSettings& settings) {
     vehicle.model = buildCarModel(car.object(), slot, CarDetail::Traffic, settings.paint);
+    vehicle.electric = isElectric(slot);
     const CarLamps& lamps = vehicle.model.lamps;
     car.Bus = slot == CarSlot::Metroliner;
     car.bugatti = true;

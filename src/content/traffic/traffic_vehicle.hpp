@@ -21,6 +21,7 @@ struct TrafficVehicle {
     Ref<AICAR> driver;    ///< On the vehicle's own object, with its Body and its one BoxCollider.
     CarModel model;       ///< Of a truck, only the root.
     float rideHeight = 0; ///< m from the road up to the vehicle's origin
+    bool electric = false;
 };
 
 /// Stands it on the road with its origin, which lies a little behind its nose, above that pose. The driver still needs

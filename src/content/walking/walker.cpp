@@ -23,11 +23,12 @@ namespace {
 using Test = AnimatorTransition::Condition::Test;
 
 constexpr float kRadius = 0.36f, kHeight = 1.74f; // m
+constexpr float kAnkle = 0.19f;                   // m, where the hull is widest at its foot
 constexpr float kBriskWalk = kRunSpeed / 2 / kWalkSpeed;
 
 /// A capsule with a shallow point for a foot, on which it slides up kerbs.
 Mesh hullMesh() {
-    return MeshBuilder().lathe({{0, 0}, {0.03f, 0}, {kRadius, 0.19f}, {kRadius, 1.4f}, {0, kHeight}}, 12).build();
+    return MeshBuilder().lathe({{0, 0}, {0.03f, 0}, {kRadius, kAnkle}, {kRadius, 1.4f}, {0, kHeight}}, 12).build();
 }
 
 AnimationClipPtr standingClip() {
@@ -158,6 +159,7 @@ Walker addWalker(Object& parent, std::string name, std::string_view look) {
     character.originalParent = holder;
     character.stepRayLower = body.addChild("StepRayLower", {0, 0.05f, kRadius - 0.05f});
     character.stepRayUpper = body.addChild("StepRayUpper", {0, 0.35f, kRadius - 0.05f});
+    character.highestLedge = kAnkle - 0.03f; // A kerb is 0.145 m high.
     wireModel(character, walker.person);
 
     body.setLayer(layer::Character);

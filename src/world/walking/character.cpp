@@ -18,6 +18,10 @@ constexpr float kJumpPush = 0.3f; // g
 constexpr float kGroundFriction = 0.6f;
 constexpr float kClimbingStride = 4;
 constexpr float kLowerReach = 0.1f, kUpperReach = 0.2f; // m
+constexpr float kStandingPace = 0.05f;                  // m/s
+constexpr float kLowestLedge = 0.02f;                   // m above the feet
+constexpr float kSteepest = 0.5f;  // The level share of a contact's normal at which it stops a stride.
+constexpr float kIntoLedge = 0.1f; // m/s of the pace that runs into a ledge before the character steps up
 
 } // namespace
 
@@ -74,7 +78,9 @@ void Character::feedAnimator() {
 }
 
 void Character::onPhysicsStep() {
+    stepUp();
     leaningOn_.clear();
+    ledges_.clear();
     if (vertical < kClimbingStride)
         return;
     for (const float side : {0.0f, 1.5f, -1.5f}) {
@@ -133,11 +139,31 @@ void Character::JumpCk() {
 
 void Character::lean(const Collision& collision) {
     const Ref<Body> other = collision.other.body();
-    if (!other || other->settings().kinematic)
+    if (other && other->settings().kinematic)
         return;
-    for (const ContactPoint& point : collision.points)
-        if (const Vec3 level = projectOnPlane(point.normal, kUp); length(level) > 0.5f)
+    const float feet = object().position().y;
+    for (const ContactPoint& point : collision.points) {
+        const Vec3 level = projectOnPlane(point.normal, kUp);
+        if (length(level) <= kSteepest)
+            continue;
+        if (other)
             leaningOn_.push_back(normalized(level));
+        else if (const float height = point.point.y - feet; height > kLowestLedge && height < highestLedge)
+            ledges_.push_back(normalized(level));
+    }
+}
+
+/// Rises by the climbing speed while a stride pushes into the edge of a kerb or a stair, until the edge passes under
+/// the feet and the ground carries them onto it. Met at a slant, an edge would only turn the stride along it.
+void Character::stepUp() {
+    if (!followPhysics || Jumpchk)
+        return;
+    if (std::ranges::none_of(ledges_, [&](Vec3 away) { return dot(pace_, away) < -kIntoLedge; }))
+        return;
+    // The ground's push against the edge would carry on upwards, and throw the character off the top.
+    const Vec3 velocity = rb->velocity();
+    rb->setVelocity({velocity.x, std::min(velocity.y, 0.0f), velocity.z});
+    object().setPosition(object().position() + kUp * stepSmooth * deltaTime());
 }
 
 Vec3 Character::unhindered(Vec3 pace) const {
@@ -146,8 +172,9 @@ Vec3 Character::unhindered(Vec3 pace) const {
     return pace;
 }
 
-void Character::setStriding(bool striding) {
-    setFriction(striding ? 0 : kGroundFriction);
+void Character::stride(Vec3 pace) {
+    pace_ = pace;
+    setFriction(length(pace) > kStandingPace ? 0 : kGroundFriction);
 }
 
 void Character::setFriction(float friction) {

@@ -42,9 +42,12 @@ public:
     /// The camera and the interface, which come and go with the player's character.
     std::vector<Ref<Object>> viewAndControls;
 
-    float moveDampTime = 0.1f;          ///< s
-    float rotateSmoothnessAim = 0.1f;   ///< s, when it is not steered
-    float stepSmooth = 2;               ///< m/s up a step
+    float moveDampTime = 0.1f;        ///< s
+    float rotateSmoothnessAim = 0.1f; ///< s, when it is not steered
+    float stepSmooth = 2;             ///< m/s up a step
+    /// m above the feet. An edge of the scenery that the body touches lower down is stepped onto, not walked into; it
+    /// must lie below where the body is widest, which is all that a wall touches.
+    float highestLedge = 0.17f;
     bool Jumpchk = false;               ///< A jump is under way.
     bool canControl = true;             ///< Input drives it.
     bool followPhysics = true;          ///< Root motion drives the body, and the model follows.
@@ -65,8 +68,8 @@ public:
     void setPresent(bool present);
     void placeAt(const Pose& ground);
     /// The clip sets the pace, so a stride must lose nothing to the ground's friction, or the feet would slip on it;
-    /// standing, the friction holds the character on a slope.
-    void setStriding(bool striding);
+    /// standing, the friction holds the character on a slope. A stride that meets a kerb steps up onto it.
+    void stride(Vec3 pace);
     /// The pace less what would push into a car or anything else that moves: a stride does not shove a car along.
     Vec3 unhindered(Vec3 pace) const;
 
@@ -85,7 +88,11 @@ private:
     void setFriction(float friction);
     void lean(const Collision& collision);
 
+    void stepUp();
+
     std::vector<Vec3> leaningOn_; ///< Level normals, from what moves, towards the character, in the last step.
+    std::vector<Vec3> ledges_;    ///< Level normals of low edges of the scenery, towards the character, likewise.
+    Vec3 pace_;                   ///< m/s, level, that the clip asks for
 
     Ref<Object> cameraTarget;
     float aimAngle = 0; ///< Degrees between the camera's forward and straight down.

@@ -53,8 +53,7 @@ void AnimatorMovement::applyRootMotion(const Pose& motion) {
         return;
     const Vec3 pace = character->unhindered(motion.position / (running() ? deltaTime() / 2 : deltaTime()));
     character->rb->setVelocity({pace.x, character->rb->velocity().y, pace.z});
-    constexpr float kStandingPace = 0.05f; // m/s
-    character->setStriding(length(projectOnPlane(pace, kUp)) > kStandingPace);
+    character->stride(projectOnPlane(pace, kUp));
 }
 
 void AnimatorEvents::onCreate() {
