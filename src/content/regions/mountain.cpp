@@ -1,6 +1,7 @@
 #include "common/layers.hpp"
 #include "content/ground/landscape.hpp"
 #include "content/props/fuel_station.hpp"
+#include "content/props/furniture.hpp"
 #include "content/props/trees.hpp"
 #include "content/regions/region_kit.hpp"
 #include "content/regions/regions.hpp"
@@ -65,11 +66,35 @@ void addSlopes(Scenery& scenery, const Massif& massif) {
     scenery.addSolid(mesh);
 
     Random& random = scenery.random();
+    const auto pick = [&] { return Vec2{random.range(area.x, area.max().x), random.range(area.y, area.max().y)}; };
+    const auto clear = [&](Vec2 point, float margin) {
+        return distance(point, inPlan(massif.roadNear(point))) > kShelf + margin && !scenery.covers({point});
+    };
+    // The forest thins out towards the tree line and gathers along the road, where it gives the climb its speed.
     for (int left = 620; left > 0; --left) {
-        const Vec2 point{random.range(area.x, area.max().x), random.range(area.y, area.max().y)};
+        const Vec2 point = pick();
         const Vec3 foot = massif.at(point);
-        if (foot.y < kTreeLine && distance(point, inPlan(massif.roadNear(point))) > kShelf && !scenery.covers({point}))
+        if (foot.y < kTreeLine && clear(point, 0))
             plantTree(scenery, Tree::Pine, foot - kUp * 0.8f, 1.2f, TreeDetail::Background);
+    }
+    for (int left = 640; left > 0; --left) {
+        const Vec2 point = pick();
+        const Vec3 foot = massif.at(point);
+        if (foot.y < kTreeLine - 8 && clear(point, 2) && distance(point, inPlan(massif.roadNear(point))) < 40)
+            plantTree(scenery, Tree::Pine, foot - kUp * 0.6f, random.range(0.9f, 1.3f), TreeDetail::Background);
+    }
+    // Rock breaks through where the slope is steep, and everywhere above the trees.
+    Prop outcrop = *furniture("outcrop", kRock);
+    outcrop.role = Role::Backdrop;
+    for (int placed = 0, left = 2400; placed < 120 && left > 0; --left) {
+        const Vec2 point = pick();
+        const Vec3 foot = massif.at(point);
+        const float rise =
+            std::abs(massif.at(point + Vec2(2, 0)).y - foot.y) + std::abs(massif.at(point + Vec2(0, 2)).y - foot.y);
+        if ((rise > 1.6f || foot.y > kTreeLine - 6) && clear(point, 6)) {
+            scenery.place(outcrop, {foot - kUp * 0.7f, random.range(0.0f, 360.0f)}, random.range(0.8f, 2.4f));
+            ++placed;
+        }
     }
 }
 
