@@ -50,7 +50,8 @@ private:
     float radius_;
 };
 
-void addSlopes(Scenery& scenery, const Massif& massif) {
+/// `rockFall` is where the stones come down, which no outcrop may catch.
+void addSlopes(Scenery& scenery, const Massif& massif, Vec2 rockFall) {
     const Rect area = massif.area;
     MeshBuilder mesh;
     mesh.part(surface::Grass)
@@ -91,7 +92,7 @@ void addSlopes(Scenery& scenery, const Massif& massif) {
         const Vec3 foot = massif.at(point);
         const float rise =
             std::abs(massif.at(point + Vec2(2, 0)).y - foot.y) + std::abs(massif.at(point + Vec2(0, 2)).y - foot.y);
-        if ((rise > 1.6f || foot.y > kTreeLine - 6) && clear(point, 6)) {
+        if ((rise > 1.6f || foot.y > kTreeLine - 6) && clear(point, 6) && distance(point, rockFall) > 70) {
             scenery.place(outcrop, {foot - kUp * 0.7f, random.range(0.0f, 360.0f)}, random.range(0.8f, 2.4f));
             ++placed;
         }
@@ -177,7 +178,7 @@ void buildMountain(Object& root, const Data& plan, const CityLinks& city) {
     layOutItems(scenery, plan, "items", spots);
     const auto along = [&](std::string_view name) { return massif.road.nearest(spots.pose(name).position); };
     addFogTunnel(root, scenery, massif.road.slice(along("tunnelFrom"), along("tunnelTo")));
-    addSlopes(scenery, massif);
+    addSlopes(scenery, massif, inPlan(massif.road.at(along("rockFall")).position));
     layOutLandscape(scenery, plan);
     scenery.finish();
 
