@@ -78,7 +78,7 @@ void addSlopes(Scenery& scenery, const Massif& massif, Vec2 rockFall) {
         if (foot.y < kTreeLine && clear(point, 0))
             plantTree(scenery, Tree::Pine, foot - kUp * 0.8f, 1.2f, TreeDetail::Background);
     }
-    for (int left = 520; left > 0; --left) {
+    for (int left = 440; left > 0; --left) {
         const Vec2 point = pick();
         const Vec3 foot = massif.at(point);
         if (foot.y < kTreeLine - 8 && clear(point, 2) && distance(point, inPlan(massif.roadNear(point))) < 40)
@@ -87,7 +87,7 @@ void addSlopes(Scenery& scenery, const Massif& massif, Vec2 rockFall) {
     // Rock breaks through where the slope is steep, and everywhere above the trees.
     Prop outcrop = *furniture("outcrop", kRock.shaded(0.82f));
     outcrop.role = Role::Backdrop;
-    for (int placed = 0, left = 2400; placed < 100 && left > 0; --left) {
+    for (int placed = 0, left = 2400; placed < 90 && left > 0; --left) {
         const Vec2 point = pick();
         const Vec3 foot = massif.at(point);
         const float rise =
