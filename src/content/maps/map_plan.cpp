@@ -98,10 +98,10 @@ void makeBank(Site& site, const PlanItem& item) {
 }
 
 void makeFence(Site& site, const PlanItem& item) {
-    addFence(
-        site.scenery, item.path(),
-        item.choice<Fence>("kind", {"guardRail", "barrier", "railing", "wall", "hedge", "paddock", "tyres", "bunting"}),
-        item.color());
+    addFence(site.scenery, item.path(),
+             item.choice<Fence>("kind", {"guardRail", "barrier", "railing", "wall", "hedge", "paddock", "tyres",
+                                         "noiseWall", "bunting"}),
+             item.color());
 }
 
 void makeFurniture(Site& site, const PlanItem& item) {

@@ -108,6 +108,24 @@ void tyres(FenceMeshes& m, const Path& path, Color color) {
     }
 }
 
+void noiseWall(FenceMeshes& m, const Path& path, Color color) {
+    constexpr float kFooting = 0.7f, kTop = 3.8f, kPanels = 4; // m
+    addSolidRun(m.body.part(surface::Concrete).color(hue::Concrete), path,
+                {{-0.22f, -0.1f}, {-0.22f, kFooting}, {0.22f, kFooting}, {0.22f, -0.1f}});
+    const int panels = std::max(1, int(path.length() / kPanels));
+    const float each = path.length() / float(panels);
+    for (int i = 0; i < panels; ++i) {
+        // Every third panel a shade lighter, as they are on a real wall.
+        m.body.part(surface::Plain).color(color.shaded(i % 3 ? 1 : 1.14f));
+        addSolidRun(m.body, path.slice(each * float(i), each * float(i + 1)),
+                    {{-0.08f, kFooting}, {-0.08f, kTop}, {0.08f, kTop}, {0.08f, kFooting}});
+    }
+    m.body.color(hue::Steel.shaded(0.8f));
+    addSolidRun(m.body, path,
+                {{-0.13f, kTop - 0.02f}, {-0.13f, kTop + 0.14f}, {0.13f, kTop + 0.14f}, {0.13f, kTop - 0.02f}});
+    addPosts(m.posts.color(hue::Steel.shaded(0.8f)), path, kPanels, 0.2f, kTop + 0.1f);
+}
+
 void bunting(Scenery& scenery, const Path& path, Color mastColor) {
     constexpr float kHeight = 7.5f, kSag = 1.3f, kPennant = 0.9f;
     constexpr Color kColors[] = {hue::Red, hue::Yellow, Color::hex(0x25b2a4), hue::White, hue::Blue, hue::Orange};
@@ -144,6 +162,7 @@ constexpr Style kStyles[] = {
     {hedge, Color::hex(0x4f8f3e), 1, 1.2f},
     {paddock, hue::White, 0.2f, 1.2f},
     {tyres, hue::Red, 1, 1.2f},
+    {noiseWall, Color::hex(0x7f9a8c), 0.45f, 3.9f},
 };
 
 } // namespace

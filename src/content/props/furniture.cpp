@@ -112,6 +112,16 @@ void container(MeshBuilder& b, Color color) {
     for (int rib = 0; rib < 9; ++rib)
         b.box({-2.9f + 0.725f * float(rib), 1.3f, 0}, {0.28f, 2.3f, 2.42f});
 }
+/// Three weathered blocks, half sunk, for a slope or a verge. Its colour is the stone's.
+void outcrop(MeshBuilder& b, Color color) {
+    const auto block = [&](Vec3 at, Vec3 turn, Vec3 size, float shade) {
+        const auto scope = b.at(at, euler(turn.x, turn.y, turn.z));
+        b.color(color.shaded(shade)).bevelledBox({}, size, 0.22f * std::min(size.x, size.y), Edges::Sharp);
+    };
+    block({0, 0.5f, 0}, {8, 20, -6}, {3.4f, 2.6f, 2.8f}, 1);
+    block({2.1f, 0.2f, 0.9f}, {-12, 55, 10}, {2, 1.5f, 1.8f}, 0.86f);
+    block({-1.6f, 0, -1.2f}, {6, -30, 14}, {1.5f, 1.1f, 1.3f}, 1.1f);
+}
 
 struct Entry {
     std::string_view name;
@@ -136,6 +146,7 @@ const Entry kFurniture[] = {
     {"booth", booth, Role::Structure, {1.7f, 2.6f, 2.6f}},
     {"boom", boom, Role::Detail, {0.4f, 1.1f, 0.4f}},
     {"parasol", parasol, Role::Detail, {1, 2, 1}},
+    {"outcrop", outcrop, Role::Structure, {4.4f, 2.2f, 3.6f}},
     {"container", container, Role::Structure, {6.1f, 2.6f, 2.44f}},
     {"grandstand", modelGrandstand, Role::Structure, {24, 5, 9}},
     {"fullGrandstand", modelFullGrandstand, Role::Structure, {24, 5, 9}, {}, modelGrandstand},

@@ -1,6 +1,7 @@
 #include "common/layers.hpp"
 #include "content/ground/landscape.hpp"
 #include "content/props/fuel_station.hpp"
+#include "content/props/furniture.hpp"
 #include "content/props/trees.hpp"
 #include "content/regions/region_kit.hpp"
 #include "content/regions/regions.hpp"
@@ -49,7 +50,8 @@ private:
     float radius_;
 };
 
-void addSlopes(Scenery& scenery, const Massif& massif) {
+/// `rockFall` is where the stones come down, which no outcrop may catch.
+void addSlopes(Scenery& scenery, const Massif& massif, Vec2 rockFall) {
     const Rect area = massif.area;
     MeshBuilder mesh;
     mesh.part(surface::Grass)
@@ -65,11 +67,35 @@ void addSlopes(Scenery& scenery, const Massif& massif) {
     scenery.addSolid(mesh);
 
     Random& random = scenery.random();
+    const auto pick = [&] { return Vec2{random.range(area.x, area.max().x), random.range(area.y, area.max().y)}; };
+    const auto clear = [&](Vec2 point, float margin) {
+        return distance(point, inPlan(massif.roadNear(point))) > kShelf + margin && !scenery.covers({point});
+    };
+    // The forest thins out towards the tree line and gathers along the road, where it gives the climb its speed.
     for (int left = 620; left > 0; --left) {
-        const Vec2 point{random.range(area.x, area.max().x), random.range(area.y, area.max().y)};
+        const Vec2 point = pick();
         const Vec3 foot = massif.at(point);
-        if (foot.y < kTreeLine && distance(point, inPlan(massif.roadNear(point))) > kShelf && !scenery.covers({point}))
+        if (foot.y < kTreeLine && clear(point, 0))
             plantTree(scenery, Tree::Pine, foot - kUp * 0.8f, 1.2f, TreeDetail::Background);
+    }
+    for (int left = 440; left > 0; --left) {
+        const Vec2 point = pick();
+        const Vec3 foot = massif.at(point);
+        if (foot.y < kTreeLine - 8 && clear(point, 2) && distance(point, inPlan(massif.roadNear(point))) < 40)
+            plantTree(scenery, Tree::Pine, foot - kUp * 0.6f, random.range(0.9f, 1.3f), TreeDetail::Background);
+    }
+    // Rock breaks through where the slope is steep, and everywhere above the trees.
+    Prop outcrop = *furniture("outcrop", kRock.shaded(0.82f));
+    outcrop.role = Role::Backdrop;
+    for (int placed = 0, left = 2400; placed < 90 && left > 0; --left) {
+        const Vec2 point = pick();
+        const Vec3 foot = massif.at(point);
+        const float rise =
+            std::abs(massif.at(point + Vec2(2, 0)).y - foot.y) + std::abs(massif.at(point + Vec2(0, 2)).y - foot.y);
+        if ((rise > 1.6f || foot.y > kTreeLine - 6) && clear(point, 6) && distance(point, rockFall) > 70) {
+            scenery.place(outcrop, {foot - kUp * 0.7f, random.range(0.0f, 360.0f)}, random.range(0.8f, 2.4f));
+            ++placed;
+        }
     }
 }
 
@@ -152,7 +178,7 @@ void buildMountain(Object& root, const Data& plan, const CityLinks& city) {
     layOutItems(scenery, plan, "items", spots);
     const auto along = [&](std::string_view name) { return massif.road.nearest(spots.pose(name).position); };
     addFogTunnel(root, scenery, massif.road.slice(along("tunnelFrom"), along("tunnelTo")));
-    addSlopes(scenery, massif);
+    addSlopes(scenery, massif, inPlan(massif.road.at(along("rockFall")).position));
     layOutLandscape(scenery, plan);
     scenery.finish();
 
