@@ -58,8 +58,8 @@ void resize(PlayedGame& game, Int2 size) {
     game.game().display().size = size;
 }
 
-/// Presses real controls more often than chance would, keeps some keys and fingers down for a while, types, turns the
-/// window and lets it lose the focus.
+/// Presses real controls more often than chance would, keeps some keys and fingers down for a while, types, tilts,
+/// resizes the window and lets it lose the focus.
 void meddle(PlayedGame& game, Random& random) {
     const Vec2 screen(game.game().display().size);
     const Vec2 anywhere(random.range(0, screen.x), random.range(0, screen.y));
@@ -78,6 +78,8 @@ void meddle(PlayedGame& game, Random& random) {
             game.game().input().releaseAll();
         else if (random.chance(0.05f))
             resize(game, random.pick(kShapes));
+        else if (random.chance(0.2f))
+            game.tilt(random.range(-90, 90));
         else
             game.type(random.pick(kTyped));
         break;
