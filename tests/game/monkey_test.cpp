@@ -86,9 +86,12 @@ void meddle(PlayedGame& game, Random& random) {
     default:
         if (controls.empty())
             break;
-        const Vec2 middle = random.pick(controls).rect.centre();
-        game.touch(9, TouchPhase::Began, middle);
-        game.touch(9, TouchPhase::Ended, middle);
+        // Now and then several at once, as a palm would.
+        for (int tip = 9, tips = random.chance(0.2f) ? 4 : 1; tip < 9 + tips; ++tip) {
+            const Vec2 middle = random.pick(controls).rect.centre();
+            game.touch(tip, TouchPhase::Began, middle);
+            game.touch(tip, TouchPhase::Ended, middle);
+        }
     }
     game.run(random.range(0.02f, 0.3f));
 }
