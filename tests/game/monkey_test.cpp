@@ -18,6 +18,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "engine/core/log.hpp"
 #include "engine/net/link/server.hpp"
 #include "engine/physics/body.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/services/display.hpp"
 #include "engine/temporary_folder.hpp"
 #include "game/car_game.hpp"
@@ -97,15 +98,19 @@ void meddle(PlayedGame& game, Random& random) {
 }
 
 /// Nothing that the physics moves is lost: no position is infinite or not a number, and none has fallen through the
-/// ground.
+/// ground. Nor is any camera, which would show the player nothing.
 void expectEverythingSomewhere(PlayedGame& game) {
     constexpr float kFarthest = 1e5f; // m
     constexpr float kLowest = -100;   // m
-    for (const Ref<Body>& body : game.scene().findComponents<Body>()) {
-        const Vec3 at = body->object().position();
-        ASSERT_LT(length(at), kFarthest) << body->object().path() << " in " << game.scene().name();
-        ASSERT_GT(at.y, kLowest) << body->object().path() << " in " << game.scene().name();
-    }
+    const auto expectSomewhere = [&](const Object& object) {
+        const Vec3 at = object.position();
+        ASSERT_LT(length(at), kFarthest) << object.path() << " in " << game.scene().name();
+        ASSERT_GT(at.y, kLowest) << object.path() << " in " << game.scene().name();
+    };
+    for (const Ref<Body>& body : game.scene().findComponents<Body>())
+        expectSomewhere(body->object());
+    for (const Ref<Camera>& camera : game.scene().findComponents<Camera>())
+        expectSomewhere(camera->object());
 }
 
 /// A screen that shows no control that a finger can reach must lead on by itself, or at the back key.
