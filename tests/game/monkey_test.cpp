@@ -288,6 +288,24 @@ const Visit kVisits[] = {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Monkey, testing::ValuesIn(kVisits));
 
+TEST(SceneChanges, FingersThatComeDownWithTheFirstFrameBreakNothing) {
+    OwnServer server;
+    PlayedGame game;
+    prepare(game, server);
+    for (const Visit& visit : kVisits) {
+        const std::size_t errors = game.game().errors().size();
+        // All over the screen, and each lands in the frame that wakes the scene.
+        for (int finger = 0; finger < 12; ++finger)
+            game.touch(finger, TouchPhase::Began, {160 + 320 * (finger % 4), 120 + 240 * (finger / 4)});
+        game.enter(visit.scene, visit.mode, visit.car);
+        game.run(0.3f);
+        for (int finger = 0; finger < 12; ++finger)
+            game.touch(finger, TouchPhase::Ended, {160 + 320 * (finger % 4), 120 + 240 * (finger / 4)});
+        game.run(0.3f);
+        EXPECT_EQ(game.game().errors().size(), errors) << visit.scene;
+    }
+}
+
 /// Each car, free in the new city, where it can also be left and walked away from.
 class MonkeyAtTheWheel : public testing::TestWithParam<int> {};
 
