@@ -288,7 +288,7 @@ const Visit kVisits[] = {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Monkey, testing::ValuesIn(kVisits));
 
-TEST(SceneChanges, FingersThatComeDownWithTheFirstFrameBreakNothing) {
+TEST(SceneChanges, FingersAndKeysThatComeDownWithTheFirstFrameBreakNothing) {
     OwnServer server;
     PlayedGame game;
     prepare(game, server);
@@ -297,10 +297,17 @@ TEST(SceneChanges, FingersThatComeDownWithTheFirstFrameBreakNothing) {
         // All over the screen, and each lands in the frame that wakes the scene.
         for (int finger = 0; finger < 12; ++finger)
             game.touch(finger, TouchPhase::Began, {160 + 320 * (finger % 4), 120 + 240 * (finger / 4)});
+        // A third of the keys, a different third each time.
+        const auto keys = [&](bool down) {
+            for (int key = int(&visit - kVisits) % 3; key < int(Key::Count); key += 3)
+                game.key(Key(key), down);
+        };
+        keys(true);
         game.enter(visit.scene, visit.mode, visit.car);
         game.run(0.3f);
         for (int finger = 0; finger < 12; ++finger)
             game.touch(finger, TouchPhase::Ended, {160 + 320 * (finger % 4), 120 + 240 * (finger / 4)});
+        keys(false);
         game.run(0.3f);
         EXPECT_EQ(game.game().errors().size(), errors) << visit.scene;
     }
