@@ -250,8 +250,10 @@ TEST_P(Monkey, StartsOnHostilePreferences) {
             if (unlock)
                 keys.emplace_back(unlock->key);
     }
+    OwnServer server;
     for (std::size_t i = 0; i < std::size(kHostileValues); ++i) {
         PlayedGame game;
+        server.serve(game);
         for (const std::string& key : keys)
             game.prefs().set(key, kHostileValues[i]);
         // Every other time the scene is entered as the menu would enter it, and otherwise in no mode and no car.
