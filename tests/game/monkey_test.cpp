@@ -153,10 +153,8 @@ float meddleInScene(PlayedGame& game, Random& random, float seconds) {
         if (game.game().sceneSerial() == serial)
             played = float(game.game().clock().realTime());
         expectEverythingSomewhere(game);
-        if (!game.game().errors().empty()) {
-            ADD_FAILURE() << "in " << game.scene().name();
+        if (!game.game().errors().empty())
             break;
-        }
     }
     return played;
 }
@@ -173,11 +171,14 @@ void playAtRandom(PlayedGame& game, const Visit& visit, float seconds, Random& r
         game.setPilot(nullptr);
         const int serial = game.game().sceneSerial();
         played += meddleInScene(game, random, std::min(kRound, seconds - played));
-        if (game.game().sceneSerial() != serial) {
+        if (game.game().sceneSerial() != serial && game.game().errors().empty()) {
             while (game.game().changingScene())
                 game.frame();
             meddleInScene(game, random, kElsewhere);
         }
+        // The game's own report of the error follows; this says where it was met.
+        if (!game.game().errors().empty())
+            return ADD_FAILURE() << "a script failed in " << game.scene().name();
         resize(game, {1280, 720});
         game.frame();
         expectAWayOut(game);
@@ -312,6 +313,34 @@ TEST(SceneChanges, FingersAndKeysThatComeDownWithTheFirstFrameBreakNothing) {
         keys(false);
         game.run(0.3f);
         EXPECT_EQ(game.game().errors().size(), errors) << visit.scene;
+    }
+}
+
+TEST(SceneChanges, KeysHeldAsAnExhibitAppearsBreakNothing) {
+    PlayedGame game;
+    game.load(scenes::Practice);
+    game.tap("toggleList");
+    std::vector<std::string> exhibits;
+    for (const auto& control : game.controls())
+        if (control.object->path().find("/Exhibits/") != std::string::npos)
+            exhibits.push_back(control.name);
+    ASSERT_THAT(exhibits, testing::SizeIs(testing::Gt(10)));
+    for (const std::string& exhibit : exhibits) {
+        if (!game.control(exhibit))
+            game.tap("toggleList");
+        const Vec2 middle = game.control(exhibit).value().rect.centre();
+        game.touch(5, TouchPhase::Began, middle);
+        game.frame();
+        // The keys come down as the finger comes up, in the frame in which the exhibit is made.
+        game.touch(5, TouchPhase::Ended, middle);
+        for (const Key key : {Key::A, Key::Z, Key::X, Key::Left, Key::Up, Key::Space})
+            game.key(key, true);
+        game.run(0.5f);
+        game.game().input().releaseAll();
+        game.run(0.2f);
+        EXPECT_THAT(game.game().errors(), testing::IsEmpty()) << exhibit;
+        if (testing::Test::HasFailure())
+            return;
     }
 }
 
