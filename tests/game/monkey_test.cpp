@@ -88,11 +88,17 @@ void meddle(PlayedGame& game, Random& random) {
         if (controls.empty())
             break;
         // Now and then several at once, as a palm would.
-        for (int tip = 9, tips = random.chance(0.2f) ? 4 : 1; tip < 9 + tips; ++tip) {
-            const Vec2 middle = random.pick(controls).rect.centre();
-            game.touch(tip, TouchPhase::Began, middle);
-            game.touch(tip, TouchPhase::Ended, middle);
-        }
+        std::vector<Vec2> middles(random.chance(0.2f) ? 4 : 1);
+        for (Vec2& middle : middles)
+            middle = random.pick(controls).rect.centre();
+        for (int tip = 0; tip < std::ssize(middles); ++tip)
+            game.touch(9 + tip, TouchPhase::Began, middles[std::size_t(tip)]);
+        game.frame();
+        for (int tip = 0; tip < std::ssize(middles); ++tip)
+            game.touch(9 + tip, TouchPhase::Ended, middles[std::size_t(tip)]);
+        // And a key that comes down with the release, to meet whatever the tap makes appear.
+        if (random.chance(0.3f))
+            game.key(Key(random.rangeInt(0, int(Key::Count))), true);
     }
     game.run(random.range(0.02f, 0.3f));
 }
