@@ -55,7 +55,26 @@ choose_next_car() {
 }
 until_true "the keys did not choose another car" choose_next_car
 
+# Dragged to another size, it goes on.
+xdotool windowsize "$window" 900 500
+sleep 2
+kill -0 "$game" || fail "the game did not outlive a change of size"
+
 kill "$game"
 wait "$game" || fail "the game did not exit cleanly"
 game=
 ! grep -q "error:" "$data/log" || fail "the log has errors"
+
+# Closed while the city is being built, or while it is driven, it exits cleanly and keeps its settings.
+for delay in 0 3; do
+    env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$bin/roadworthy" --data-dir "$data" --scene Car_Drive_Juhang \
+        2>"$data/log" &
+    game=$!
+    until_true "no window opened" find_window
+    sleep "$delay"
+    kill "$game"
+    wait "$game" || fail "the game did not exit cleanly when closed after $delay s"
+    game=
+    printf 'pref Language\n' | "$bin/playtest" --data-dir "$data" 2>/dev/null | grep -q '"value":13' ||
+        fail "the settings were lost when the game was closed after $delay s"
+done

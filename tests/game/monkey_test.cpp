@@ -18,6 +18,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "engine/core/log.hpp"
 #include "engine/net/link/server.hpp"
 #include "engine/physics/body.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/services/display.hpp"
 #include "engine/temporary_folder.hpp"
 #include "game/car_game.hpp"
@@ -58,8 +59,8 @@ void resize(PlayedGame& game, Int2 size) {
     game.game().display().size = size;
 }
 
-/// Presses real controls more often than chance would, keeps some keys and fingers down for a while, types, turns the
-/// window and lets it lose the focus.
+/// Presses real controls more often than chance would, keeps some keys and fingers down for a while, types, tilts,
+/// resizes the window and lets it lose the focus.
 void meddle(PlayedGame& game, Random& random) {
     const Vec2 screen(game.game().display().size);
     const Vec2 anywhere(random.range(0, screen.x), random.range(0, screen.y));
@@ -78,29 +79,44 @@ void meddle(PlayedGame& game, Random& random) {
             game.game().input().releaseAll();
         else if (random.chance(0.05f))
             resize(game, random.pick(kShapes));
+        else if (random.chance(0.2f))
+            game.tilt(random.range(-90, 90));
         else
             game.type(random.pick(kTyped));
         break;
     default:
         if (controls.empty())
             break;
-        const Vec2 middle = random.pick(controls).rect.centre();
-        game.touch(9, TouchPhase::Began, middle);
-        game.touch(9, TouchPhase::Ended, middle);
+        // Now and then several at once, as a palm would.
+        std::vector<Vec2> middles(random.chance(0.2f) ? 4 : 1);
+        for (Vec2& middle : middles)
+            middle = random.pick(controls).rect.centre();
+        for (int tip = 0; tip < std::ssize(middles); ++tip)
+            game.touch(9 + tip, TouchPhase::Began, middles[std::size_t(tip)]);
+        game.frame();
+        for (int tip = 0; tip < std::ssize(middles); ++tip)
+            game.touch(9 + tip, TouchPhase::Ended, middles[std::size_t(tip)]);
+        // And a key that comes down with the release, to meet whatever the tap makes appear.
+        if (random.chance(0.3f))
+            game.key(Key(random.rangeInt(0, int(Key::Count))), true);
     }
     game.run(random.range(0.02f, 0.3f));
 }
 
 /// Nothing that the physics moves is lost: no position is infinite or not a number, and none has fallen through the
-/// ground.
+/// ground. Nor is any camera, which would show the player nothing.
 void expectEverythingSomewhere(PlayedGame& game) {
     constexpr float kFarthest = 1e5f; // m
     constexpr float kLowest = -100;   // m
-    for (const Ref<Body>& body : game.scene().findComponents<Body>()) {
-        const Vec3 at = body->object().position();
-        ASSERT_LT(length(at), kFarthest) << body->object().path() << " in " << game.scene().name();
-        ASSERT_GT(at.y, kLowest) << body->object().path() << " in " << game.scene().name();
-    }
+    const auto expectSomewhere = [&](const Object& object) {
+        const Vec3 at = object.position();
+        ASSERT_LT(length(at), kFarthest) << object.path() << " in " << game.scene().name();
+        ASSERT_GT(at.y, kLowest) << object.path() << " in " << game.scene().name();
+    };
+    for (const Ref<Body>& body : game.scene().findComponents<Body>())
+        expectSomewhere(body->object());
+    for (const Ref<Camera>& camera : game.scene().findComponents<Camera>())
+        expectSomewhere(camera->object());
 }
 
 /// A screen that shows no control that a finger can reach must lead on by itself, or at the back key.
@@ -143,10 +159,8 @@ float meddleInScene(PlayedGame& game, Random& random, float seconds) {
         if (game.game().sceneSerial() == serial)
             played = float(game.game().clock().realTime());
         expectEverythingSomewhere(game);
-        if (!game.game().errors().empty()) {
-            ADD_FAILURE() << "in " << game.scene().name();
+        if (!game.game().errors().empty())
             break;
-        }
     }
     return played;
 }
@@ -163,11 +177,14 @@ void playAtRandom(PlayedGame& game, const Visit& visit, float seconds, Random& r
         game.setPilot(nullptr);
         const int serial = game.game().sceneSerial();
         played += meddleInScene(game, random, std::min(kRound, seconds - played));
-        if (game.game().sceneSerial() != serial) {
+        if (game.game().sceneSerial() != serial && game.game().errors().empty()) {
             while (game.game().changingScene())
                 game.frame();
             meddleInScene(game, random, kElsewhere);
         }
+        // The game's own report of the error follows; this says where it was met.
+        if (!game.game().errors().empty())
+            return ADD_FAILURE() << "a script failed in " << game.scene().name();
         resize(game, {1280, 720});
         game.frame();
         expectAWayOut(game);
@@ -240,8 +257,10 @@ TEST_P(Monkey, StartsOnHostilePreferences) {
             if (unlock)
                 keys.emplace_back(unlock->key);
     }
+    OwnServer server;
     for (std::size_t i = 0; i < std::size(kHostileValues); ++i) {
         PlayedGame game;
+        server.serve(game);
         for (const std::string& key : keys)
             game.prefs().set(key, kHostileValues[i]);
         // Every other time the scene is entered as the menu would enter it, and otherwise in no mode and no car.
@@ -277,6 +296,59 @@ const Visit kVisits[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Monkey, testing::ValuesIn(kVisits));
+
+TEST(SceneChanges, FingersAndKeysThatComeDownWithTheFirstFrameBreakNothing) {
+    OwnServer server;
+    PlayedGame game;
+    prepare(game, server);
+    for (const Visit& visit : kVisits) {
+        const std::size_t errors = game.game().errors().size();
+        // All over the screen, and each lands in the frame that wakes the scene.
+        for (int finger = 0; finger < 12; ++finger)
+            game.touch(finger, TouchPhase::Began, {160 + 320 * (finger % 4), 120 + 240 * (finger / 4)});
+        // A third of the keys, a different third each time.
+        const auto keys = [&](bool down) {
+            for (int key = int(&visit - kVisits) % 3; key < int(Key::Count); key += 3)
+                game.key(Key(key), down);
+        };
+        keys(true);
+        game.enter(visit.scene, visit.mode, visit.car);
+        game.run(0.3f);
+        for (int finger = 0; finger < 12; ++finger)
+            game.touch(finger, TouchPhase::Ended, {160 + 320 * (finger % 4), 120 + 240 * (finger / 4)});
+        keys(false);
+        game.run(0.3f);
+        EXPECT_EQ(game.game().errors().size(), errors) << visit.scene;
+    }
+}
+
+TEST(SceneChanges, KeysHeldAsAnExhibitAppearsBreakNothing) {
+    PlayedGame game;
+    game.load(scenes::Practice);
+    game.tap("toggleList");
+    std::vector<std::string> exhibits;
+    for (const auto& control : game.controls())
+        if (control.object->path().find("/Exhibits/") != std::string::npos)
+            exhibits.push_back(control.name);
+    ASSERT_THAT(exhibits, testing::SizeIs(testing::Gt(10)));
+    for (const std::string& exhibit : exhibits) {
+        if (!game.control(exhibit))
+            game.tap("toggleList");
+        const Vec2 middle = game.control(exhibit).value().rect.centre();
+        game.touch(5, TouchPhase::Began, middle);
+        game.frame();
+        // The keys come down as the finger comes up, in the frame in which the exhibit is made.
+        game.touch(5, TouchPhase::Ended, middle);
+        for (const Key key : {Key::A, Key::Z, Key::X, Key::Left, Key::Up, Key::Space})
+            game.key(key, true);
+        game.run(0.5f);
+        game.game().input().releaseAll();
+        game.run(0.2f);
+        EXPECT_THAT(game.game().errors(), testing::IsEmpty()) << exhibit;
+        if (testing::Test::HasFailure())
+            return;
+    }
+}
 
 /// Each car, free in the new city, where it can also be left and walked away from.
 class MonkeyAtTheWheel : public testing::TestWithParam<int> {};

@@ -1,5 +1,6 @@
 // The real programs, by the wall clock: a server and a full field of robots. It takes well over two minutes.
 #include <list>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -100,7 +101,17 @@ TEST_F(OnlineField, EightAgreeOnTheOrderOverABadLineAndOutliveHostAndServer) {
     askAll("tap OnClickConnect");
     startRace();
 
-    awaitAll("the finish", 300, [](Player& player) { return player.state("pilot") != "driving"; });
+    // How far behind the first each came in; more than the 30 s of the countdown would end the race without them.
+    std::map<std::string, double> finished;
+    const double start = net::steadySeconds();
+    await("the finish", 300, [&] {
+        for (Player& player : players)
+            if (player.state("pilot") != "driving")
+                finished.try_emplace(player.nickname, net::steadySeconds() - start);
+        return finished.size() == players.size();
+    });
+    for (const auto& [nickname, seconds] : finished)
+        logInfo("{} was done after {:.1f} s", nickname, seconds);
     for (Player& player : players)
         ASSERT_EQ(player.state("pilot"), "done") << player.nickname;
     awaitAll("one order", 20, [&](Player& player) {

@@ -156,7 +156,8 @@ Zorvik2::BikeCamera& addBikeCamera(Object& bike) {
     Object& holder = bike.parent()->addChild("MainCamera");
     addViewCamera(holder).nearClip = 0.12f;
     auto& camera = holder.add<Zorvik2::BikeCamera>();
-    camera.target = bike;
+    // Now, and not when it starts: a button held as the bike appears reaches it in that frame.
+    camera.follow(bike);
     camera.distance = 4.3f;
     camera.height = 0.45f;
     camera.Angle = 12;
