@@ -2,6 +2,7 @@
 #include "engine/ui/controls.hpp"
 #include "game/car_game.hpp"
 #include "game/game_test.hpp"
+#include "game/taken_car.hpp"
 #include "playtest/pilots/ready.hpp"
 #include "vehicle/damage/vehicle_damage.hpp"
 #include "world/car_wash/car_wash.hpp"
@@ -360,13 +361,7 @@ INSTANTIATE_TEST_SUITE_P(Sights, Tours, testing::ValuesIn(kTours), [](const auto
 
 TEST(Sights, TheTrainThrowsTheCarThatItHitsEvenOneTakenFromTheTraffic) {
     CarGame game;
-    game.prefs().setInt(pref::FreePosition, 3);
-    game.start(kDefaultCar, Mode::FreeDriving, scenes::City);
-    game.perform(game.robot->getOut());
-    const Ref<AICAR> taken = game.scene().findComponent<AiCarEnterCol>()->Amt;
-    taken->setEnabled(false);
-    taken->RGBDY->placeAtRest({{800, -1.8f, -1133}, euler(0, 90, 0)});
-    game.perform(game.robot->walkTo(taken->object().toWorldPoint({0, 0, -0.8f})));
+    const Ref<AICAR> taken = takeACarAtTheStation(game);
     ASSERT_TRUE(taken->drivenByPlayer());
 
     const Vec3 own = game.car().object().position();

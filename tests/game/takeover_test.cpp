@@ -2,6 +2,7 @@
 #include "content/traffic/takeover.hpp"
 #include "engine/render/camera.hpp"
 #include "layout_check.hpp"
+#include "taken_car.hpp"
 #include "vehicle/sound/electric_motor_sound.hpp"
 #include "vehicle/sound/geared_engine_sound.hpp"
 #include "world/regions/region_gates.hpp"
@@ -24,16 +25,8 @@ void shift(CarGame& game, Key gear) {
 
 TEST(Takeover, DrivesATrafficCarTwiceAndGoesBackToTheOwnOne) {
     CarGame game;
-    game.prefs().setInt(pref::FreePosition, 3);
-    game.start(kDefaultCar, Mode::FreeDriving, scenes::City);
-    game.perform(game.robot->getOut());
-
-    // One of the traffic, stopped on the forecourt.
-    const Ref<AICAR> taken = game.scene().findComponent<AiCarEnterCol>()->Amt;
-    taken->setEnabled(false);
-    taken->RGBDY->placeAtRest({{800, -1.8f, -1133}, euler(0, 90, 0)});
+    const Ref<AICAR> taken = takeACarAtTheStation(game);
     Object& body = taken->object();
-    game.perform(game.robot->walkTo(body.toWorldPoint({0, 0, -0.8f})));
     ASSERT_TRUE(taken->drivenByPlayer());
     EXPECT_TRUE(body.hasTag(tag::FreeJuhang));
     expectSoundLayout(game);
@@ -162,13 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Towns, EveryTownWithTraffic,
 
 TEST(Takeover, NoOrderOfPressesLeavesThePlayerWithoutControlsOrCamera) {
     CarGame game;
-    game.prefs().setInt(pref::FreePosition, 3);
-    game.start(kDefaultCar, Mode::FreeDriving, scenes::City);
-    game.perform(game.robot->getOut());
-    const Ref<AICAR> taken = game.scene().findComponent<AiCarEnterCol>()->Amt;
-    taken->setEnabled(false);
-    taken->RGBDY->placeAtRest({{800, -1.8f, -1133}, euler(0, 90, 0)});
-    game.perform(game.robot->walkTo(taken->object().toWorldPoint({0, 0, -0.8f})));
+    const Ref<AICAR> taken = takeACarAtTheStation(game);
     ASSERT_TRUE(taken->drivenByPlayer());
 
     Random dice(11);
@@ -213,13 +200,7 @@ TEST(Takeover, NoOrderOfPressesLeavesThePlayerWithoutControlsOrCamera) {
 
 TEST(Takeover, DrivingATakenCarThroughAGateLeavesTheOwnCarWhereItStood) {
     CarGame game;
-    game.prefs().setInt(pref::FreePosition, 3);
-    game.start(kDefaultCar, Mode::FreeDriving, scenes::City);
-    game.perform(game.robot->getOut());
-    const Ref<AICAR> taken = game.scene().findComponent<AiCarEnterCol>()->Amt;
-    taken->setEnabled(false);
-    taken->RGBDY->placeAtRest({{800, -1.8f, -1133}, euler(0, 90, 0)});
-    game.perform(game.robot->walkTo(taken->object().toWorldPoint({0, 0, -0.8f})));
+    const Ref<AICAR> taken = takeACarAtTheStation(game);
     ASSERT_TRUE(taken->drivenByPlayer());
     const Vec3 own = game.robot->position();
 
