@@ -84,7 +84,7 @@ void ColliderTree::findNewNeighbours(const std::function<void(ColliderState&, Co
 std::optional<ColliderHit> ColliderTree::raycast(const Ray& ray, const RayFilter& filter) {
     std::optional<ColliderHit> nearest;
     LeafVisitor visitor([&](ColliderState& collider) {
-        if ((collider.trigger && !filter.triggers) || (collider.body && collider.body == filter.except))
+        if (!passes(collider, filter))
             return;
         // Beyond the nearest hit so far, nothing can count.
         const Ray reach{ray.origin, ray.direction, nearest ? nearest->distance : ray.length};
@@ -109,6 +109,21 @@ std::optional<ColliderHit> ColliderTree::raycast(const Ray& ray, const RayFilter
             tree->rayTestInternal(tree->m_root, from, to, inverse, signs, ray.length, none, none, stack_, visitor);
     }
     return nearest;
+}
+
+void ColliderTree::gather(const Bounds& box, const RayFilter& filter, std::vector<ColliderState*>& found) {
+    LeafVisitor visitor([&](ColliderState& collider) {
+        if (passes(collider, filter))
+            found.push_back(&collider);
+    });
+    const btDbvtVolume volume = volumeOf(box);
+    const LayerMask layers = filter.layers & occupied_;
+    for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
+        if (!layers.has(Layer(layer)))
+            continue;
+        for (btDbvt* tree : {&layered_[layer].scenery, &layered_[layer].moving})
+            tree->collideTVNoStackAlloc(tree->m_root, volume, stack_, visitor);
+    }
 }
 
 } // namespace rw::physics

@@ -36,6 +36,14 @@ public:
     void findNewNeighbours(const std::function<void(ColliderState&, ColliderState&)>& found);
 
     std::optional<ColliderHit> raycast(const Ray& ray, const RayFilter& filter);
+    /// Appends the colliders that the filter lets through and whose leaves overlap the box, in the order in which a
+    /// ray would meet them.
+    void gather(const Bounds& box, const RayFilter& filter, std::vector<ColliderState*>& found);
+
+    /// Whether a ray would look at the collider at all.
+    static bool passes(const ColliderState& collider, const RayFilter& filter) {
+        return (!collider.trigger || filter.triggers) && (!collider.body || collider.body != filter.except);
+    }
 
 private:
     struct Layered {
