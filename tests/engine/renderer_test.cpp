@@ -1,5 +1,8 @@
 #include "engine/render/renderer.hpp"
 
+#include <atomic>
+#include <thread>
+
 #include "engine/platform/window.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/lighting.hpp"
@@ -66,6 +69,21 @@ protected:
     Renderer renderer;
     Bitmap screen;
 };
+
+TEST(Textures, OnePaintedAheadIsPaintedOnAThreadOfItsOwnAndOnce) {
+    std::atomic<int> paintings;
+    std::atomic<std::thread::id> painter;
+    const auto paint = [&] {
+        ++paintings;
+        painter = std::this_thread::get_id();
+        return Bitmap({2, 2}, kGreen);
+    };
+    const TexturePtr texture = paintedAhead("test/ahead", paint);
+    EXPECT_EQ(paintedAhead("test/ahead", paint), texture);
+    EXPECT_EQ(texture->size(), Int2(2));
+    EXPECT_EQ(paintings, 1);
+    EXPECT_NE(painter.load(), std::this_thread::get_id());
+}
 
 TEST_F(Drawing, ShowsOnlyFrontFacesAlsoUnderAMirroredTransform) {
     Object& object = addSquare({0, 0, 5}, 2, unlit(kRed)).object();

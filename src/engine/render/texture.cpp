@@ -1,5 +1,6 @@
 #include "engine/render/texture.hpp"
 
+#include <future>
 #include <utility>
 
 #include "engine/core/assets.hpp"
@@ -33,6 +34,13 @@ Bitmap& Texture::edit() {
 
 TexturePtr cachedTexture(std::string_view key, std::function<Bitmap()> paint, TextureSettings settings) {
     return cached<Texture>(key, [&] { return std::make_shared<Texture>(std::move(paint), settings); });
+}
+
+TexturePtr paintedAhead(std::string_view key, std::function<Bitmap()> paint, TextureSettings settings) {
+    return cached<Texture>(key, [&] {
+        const std::shared_future<Bitmap> painting = std::async(std::launch::async, std::move(paint)).share();
+        return std::make_shared<Texture>([painting] { return painting.get(); }, settings);
+    });
 }
 
 } // namespace rw

@@ -43,5 +43,8 @@ using TexturePtr = std::shared_ptr<const Texture>;
 
 /// The texture of that key, painted on first use and shared.
 TexturePtr cachedTexture(std::string_view key, std::function<Bitmap()> paint, TextureSettings settings = {});
+/// The same, but painted at once on a thread of its own: for a slow picture that may be needed suddenly, such as
+/// broken glass, whose first showing must not wait for it.
+TexturePtr paintedAhead(std::string_view key, std::function<Bitmap()> paint, TextureSettings settings = {});
 
 } // namespace rw
