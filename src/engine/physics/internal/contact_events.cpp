@@ -38,8 +38,8 @@ void ContactEvents::deliver() {
 void ContactEvents::findReceivers(const Collider& collider) {
     const auto addScriptsOf = [this](const Object& object) {
         for (const auto& component : object.components())
-            if (auto* script = dynamic_cast<Script*>(component.get()))
-                receivers_.push_back(script);
+            if (component->isScript())
+                receivers_.push_back(static_cast<Script*>(component.get()));
     };
     receivers_.clear();
     addScriptsOf(collider.object());
