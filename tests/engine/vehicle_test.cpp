@@ -77,13 +77,28 @@ TEST(Vehicle, StandsAsLevelOnAMeshAsOnABox) {
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
         PhysicsGame game;
-        game.scene().addObject("Road", road.pose.position, road.pose.rotation).add<MeshCollider>(road.mesh);
+        Object& ground = game.scene().addObject("Road", road.pose.position, road.pose.rotation);
+        ground.add<MeshCollider>(road.mesh);
         TestCar car(game);
         game.run(4);
         EXPECT_NEAR(car.object.position().y, 0.73f, 0.003f);
         EXPECT_LT(angleBetween(car.object.up(), kUp), 0.1f);
         for (const Wheel* wheel : car.wheels)
             EXPECT_NEAR(wheel->worldPose().position.y, 0.33f, 0.003f);
+
+        // The wheels of a car at rest notice what comes under them, what goes, and the road that moves.
+        Object& plank = game.addBox("Plank", kUp * 0.05f, {3, 0.1f, 5}).object();
+        game.run(2);
+        EXPECT_NEAR(car.object.position().y, 0.83f, 0.003f);
+        plank.destroy();
+        game.run(2);
+        EXPECT_NEAR(car.object.position().y, 0.73f, 0.003f);
+        ground.translate(kUp * 0.1f);
+        game.run(2);
+        EXPECT_NEAR(car.object.position().y, 0.83f, 0.003f);
+        ground.destroy();
+        game.run(0.5f);
+        EXPECT_LT(car.object.position().y, 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <LinearMath/btTransformUtil.h>
 
+#include "engine/physics/internal/nearby_surfaces.hpp"
 #include "engine/physics/internal/state.hpp"
 #include "engine/physics/physics_world.hpp"
 
@@ -42,6 +43,10 @@ MassLayout layoutOf(const std::vector<ColliderState*>& colliders) {
 }
 
 } // namespace
+
+BodyState::BodyState(Body& owner) : owner(owner), ground(std::make_unique<NearbySurfaces>()) {}
+
+BodyState::~BodyState() = default;
 
 BodyState* BodyState::above(const Object& object) {
     for (const Object* holder = &object; holder; holder = holder->parent())

@@ -47,13 +47,16 @@ void ColliderTree::update(ColliderState& collider, Vec3 motion) {
 }
 
 void ColliderTree::remove(ColliderState& collider) {
-    if (collider.leaf)
+    if (collider.leaf) {
+        ++changes_[std::size_t(collider.leafLayer)];
         treeOf(collider).remove(std::exchange(collider.leaf, nullptr));
+    }
     if (std::exchange(collider.searching, false))
         std::erase(searching_, &collider);
 }
 
 void ColliderTree::revisit(ColliderState& collider) {
+    ++changes_[std::size_t(collider.leafLayer)];
     if (collider.leaf && !std::exchange(collider.searching, true))
         searching_.push_back(&collider);
 }
@@ -109,6 +112,14 @@ std::optional<ColliderHit> ColliderTree::raycast(const Ray& ray, const RayFilter
             tree->rayTestInternal(tree->m_root, from, to, inverse, signs, ray.length, none, none, stack_, visitor);
     }
     return nearest;
+}
+
+std::uint64_t ColliderTree::changes(LayerMask layers) const {
+    std::uint64_t sum = 0;
+    for (std::size_t layer = 0; layer < kLayerCount; ++layer)
+        if (layers.has(Layer(layer)))
+            sum += changes_[layer];
+    return sum;
 }
 
 void ColliderTree::gather(const Bounds& box, const RayFilter& filter, std::vector<ColliderState*>& found) {

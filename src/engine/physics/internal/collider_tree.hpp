@@ -40,6 +40,9 @@ public:
     /// ray would meet them.
     void gather(const Bounds& box, const RayFilter& filter, std::vector<ColliderState*>& found);
 
+    /// Counts every change of the leaves in these layers: added, moved, removed or regrouped.
+    std::uint64_t changes(LayerMask layers) const;
+
     /// Whether a ray would look at the collider at all.
     static bool passes(const ColliderState& collider, const RayFilter& filter) {
         return (!collider.trigger || filter.triggers) && (!collider.body || collider.body != filter.except);
@@ -59,6 +62,7 @@ private:
     const LayerRules& rules_;
     std::array<Layered, kLayerCount> layered_;
     LayerMask occupied_; ///< Layers that have held a leaf.
+    std::array<std::uint64_t, kLayerCount> changes_{};
     std::vector<ColliderState*> searching_;
     btAlignedObjectArray<const btDbvtNode*> stack_;
 };

@@ -1,9 +1,12 @@
 #include "engine/physics/internal/nearby_surfaces.hpp"
 
+#include <algorithm>
+
 namespace rw::physics {
 namespace {
 
 constexpr std::size_t kMostTrianglesKept = 64; // per collider; a finer mesh is cast into as a whole
+constexpr float kRoom = 0.5f;                  // m around the box, within which what was found still serves
 
 /// Whether the ray passes through the box, its ends included.
 bool crosses(const Ray& ray, const Bounds& box) {
@@ -25,28 +28,41 @@ bool crosses(const Ray& ray, const Bounds& box) {
 } // namespace
 
 void NearbySurfaces::gather(ColliderTree& tree, const Bounds& box, const RayFilter& filter) {
+    if (stillHolds(tree, box, filter))
+        return;
+    room_ = expanded(box, kRoom);
+    filter_ = filter;
+    changes_ = tree.changes(filter.layers);
     found_.clear();
     nearby_.clear();
     triangles_.clear();
-    tree.gather(box, filter, found_);
+    tree.gather(room_, filter, found_);
     for (ColliderState* collider : found_) {
-        Nearby& nearby = nearby_.emplace_back(Nearby{.collider = collider, .first = triangles_.size()});
+        // Even one that has nothing near is watched, for it may move closer.
+        Nearby& nearby =
+            nearby_.emplace_back(Nearby{.collider = collider, .moves = collider->moves, .first = triangles_.size()});
         if (collider->shape->convex())
             continue;
-        nearby.cast = !collider->shape->trianglesNear(collider->placed(), box, kMostTrianglesKept, triangles_);
+        nearby.cast = !collider->shape->trianglesNear(collider->placed(), room_, kMostTrianglesKept, triangles_);
         if (nearby.cast)
             triangles_.resize(nearby.first);
         nearby.count = triangles_.size() - nearby.first;
-        if (!nearby.cast && nearby.count == 0)
-            nearby_.pop_back();
     }
+}
+
+bool NearbySurfaces::stillHolds(const ColliderTree& tree, const Bounds& box, const RayFilter& filter) const {
+    if (room_.empty() || !room_.contains(box.min) || !room_.contains(box.max) ||
+        filter.layers.bits != filter_.layers.bits || filter.triggers != filter_.triggers ||
+        filter.except != filter_.except || tree.changes(filter.layers) != changes_)
+        return false;
+    return std::ranges::all_of(nearby_, [](const Nearby& nearby) { return nearby.collider->moves == nearby.moves; });
 }
 
 std::optional<ColliderHit> NearbySurfaces::raycast(const Ray& ray) const {
     std::optional<ColliderHit> nearest;
     for (const Nearby& nearby : nearby_) {
         ColliderState& collider = *nearby.collider;
-        if (!crosses(ray, collider.leafBounds))
+        if ((!nearby.cast && nearby.count == 0) || !crosses(ray, collider.leafBounds))
             continue;
         // Beyond the nearest hit so far, nothing can count.
         const Ray reach{ray.origin, ray.direction, nearest ? nearest->distance : ray.length};

@@ -8,6 +8,8 @@ namespace rw::physics {
 /// of a vehicle's wheels. Each ray gets the answer that the tree would give it.
 class NearbySurfaces {
 public:
+    /// Keeps what it found last time, while the box lies within the room that that covered and nothing in it or in
+    /// the tree's layers has changed since.
     void gather(ColliderTree& tree, const Bounds& box, const RayFilter& filter);
     /// The ray must lie within the box.
     std::optional<ColliderHit> raycast(const Ray& ray) const;
@@ -15,11 +17,17 @@ public:
 private:
     struct Nearby {
         ColliderState* collider = nullptr;
+        std::uint64_t moves = 0; ///< Its count when it was found.
         /// Of a triangle mesh, its triangles near the box; or none, with `cast`, where they were too many to keep.
         std::size_t first = 0, count = 0;
         bool cast = true;
     };
 
+    bool stillHolds(const ColliderTree& tree, const Bounds& box, const RayFilter& filter) const;
+
+    Bounds room_;
+    RayFilter filter_;
+    std::uint64_t changes_ = 0; ///< The tree's count for the filter's layers.
     std::vector<ColliderState*> found_;
     std::vector<Nearby> nearby_;
     std::vector<Shape::Triangle> triangles_;

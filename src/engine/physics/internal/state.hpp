@@ -17,12 +17,14 @@ struct btDbvtNode;
 
 namespace rw::physics {
 
+class NearbySurfaces;
 class Simulation;
 
 inline constexpr float kStep = Clock::kPhysicsStep; ///< s
 
 struct BodyState {
-    explicit BodyState(Body& owner) : owner(owner) {}
+    explicit BodyState(Body& owner);
+    ~BodyState();
     /// The nearest running body on or above an object.
     static BodyState* above(const Object& object);
     static BodyState& of(const Body& body) { return *body.state_; }
@@ -55,6 +57,7 @@ struct BodyState {
     btRigidBody rigid{1, nullptr, nullptr};
     std::vector<ColliderState*> colliders;
     std::vector<WheelState*> wheels;
+    std::unique_ptr<NearbySurfaces> ground; ///< What its wheels may stand on.
 
     Vec3 force, torque;  ///< For the next step.
     Vec3 motion;         ///< m that it travels in this step

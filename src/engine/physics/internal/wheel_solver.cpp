@@ -27,9 +27,9 @@ void WheelSolver::solve(BodyState& body) {
         reach.include(probe.origin);
         reach.include(probe.origin + probe.direction * probe.length);
     }
-    ground_.gather(tree_, reach, {.layers = groundLayers_, .triggers = false, .except = &body});
+    body.ground->gather(tree_, reach, {.layers = groundLayers_, .triggers = false, .except = &body});
     for (std::size_t i = 0; i < tyres_.size(); ++i)
-        tyres_[i].begin(chassis, ground_.raycast(probes_[i]), sprungMasses_[i]);
+        tyres_[i].begin(chassis, body.ground->raycast(probes_[i]), sprungMasses_[i]);
 
     const auto& extra = body.wheels.front()->passes;
     const int passes = kLeastPasses + (length(chassis.velocity) < extra.speedThreshold ? extra.below : extra.above);

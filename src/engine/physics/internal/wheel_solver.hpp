@@ -20,7 +20,6 @@ private:
     std::vector<Tyre> tyres_;
     std::vector<float> sprungMasses_; ///< kg
     std::vector<Ray> probes_;
-    NearbySurfaces ground_;
 };
 
 } // namespace rw::physics
