@@ -1,4 +1,5 @@
 #include "traffic_watch.hpp"
+#include "vehicle/car/car_controle_script_android.hpp"
 #include "world/traffic/follower.hpp"
 
 namespace rw {
@@ -49,6 +50,18 @@ TEST(CityCruise, TheTrafficBehavesRoundALawfulPlayerForHalfAnHour) {
     EXPECT_EQ(game.pilotStatus(), "driving");
     EXPECT_THAT(watch.faults, IsEmpty());
     EXPECT_GT(watch.meanInSight, 8);
+}
+
+// The start at the fuel station is in its yard, off the road and behind the pumps.
+TEST(CityCruise, LeavesTheFuelStationByItsDrivewayAndDrivesOn) {
+    PlayedGame game;
+    game.prefs().setInt(pref::FreePosition, 3);
+    game.enter(scenes::City, Mode::FreeDriving);
+    const Object& car = game.the<CarControleScriptAndroid>().object();
+    const Vec3 start = car.position();
+    game.setPilot(playtest::makePilot("cruise"));
+    EXPECT_TRUE(game.runUntil([&] { return distance(car.position(), start) > 60; }, 60));
+    EXPECT_EQ(game.pilotStatus(), "driving");
 }
 
 } // namespace

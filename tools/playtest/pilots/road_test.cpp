@@ -43,6 +43,7 @@ Play CruisePilot::play() {
     co_await getReady();
     if (inTestCentre())
         co_await leaveTestCentre();
+    co_await leaveYard();
     const Lane* lane = &roads.nearestLane(position(), car().object().eulerAngles().y);
     while (true) {
         const Turn& turn = chooseTurn(*lane);
