@@ -103,7 +103,6 @@ void addRegionGates(const OpenWorld& world) {
 
         RegionGate& gate = region.addGate(addVolume(gates, "Gate", middle, kVolume));
         gate.CityOff = world.city.fixed;
-        gate.seas = {world.sights.at("BeachSet").root};
         addDarkness(gate.object());
         addPrompt(canvas, gate, term);
         const CityLinks links{world.fuelStation.pumps, world.follower};
@@ -111,6 +110,8 @@ void addRegionGates(const OpenWorld& world) {
             region.build(root.addChild("Region", kUp * ground), plan, links);
         });
         if (const Ref<CrossOnOff2> summer = gate.object().get<CrossOnOff2>()) {
+            // The mountain has a sea of its own where the beach would be. Elsewhere the beach comes and goes by itself.
+            gate.seas = {world.sights.at("BeachSet").root};
             // Both catch a car that has somehow missed the gate, one on either side.
             addTrigger<CrossOnOff4>(gates, middle.moved(kForward * 14.0f), {kVolume.x, kVolume.y, 1}).imt2 = summer;
             addTrigger<CrossOnOff3>(gates, middle.moved(-kForward * (kHalfLength + 6)), {kVolume.x, kVolume.y, 1})
