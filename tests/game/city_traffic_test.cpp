@@ -52,16 +52,20 @@ TEST(CityCruise, TheTrafficBehavesRoundALawfulPlayerForHalfAnHour) {
     EXPECT_GT(watch.meanInSight, 8);
 }
 
-// The start at the fuel station is in its yard, off the road and behind the pumps.
-TEST(CityCruise, LeavesTheFuelStationByItsDrivewayAndDrivesOn) {
-    PlayedGame game;
-    game.prefs().setInt(pref::FreePosition, 3);
-    game.enter(scenes::City, Mode::FreeDriving);
-    const Object& car = game.the<CarControleScriptAndroid>().object();
-    const Vec3 start = car.position();
-    game.setPilot(playtest::makePilot("cruise"));
-    EXPECT_TRUE(game.runUntil([&] { return distance(car.position(), start) > 60; }, 60));
-    EXPECT_EQ(game.pilotStatus(), "driving");
+// The fuel station's start is in its yard, behind the pumps; the roundabout's is in a lane that leads nowhere.
+TEST(CityCruise, DrivesOnFromEveryStartPoint) {
+    constexpr int kStartPoints = 6;
+    for (int start = 0; start < kStartPoints; ++start) {
+        SCOPED_TRACE(start);
+        PlayedGame game;
+        game.prefs().setInt(pref::FreePosition, start);
+        game.enter(scenes::City, Mode::FreeDriving);
+        const Object& car = game.the<CarControleScriptAndroid>().object();
+        const Vec3 from = car.position();
+        game.setPilot(playtest::makePilot("cruise"));
+        EXPECT_TRUE(game.runUntil([&] { return distance(car.position(), from) > 60; }, 60));
+        EXPECT_EQ(game.pilotStatus(), "driving");
+    }
 }
 
 } // namespace
