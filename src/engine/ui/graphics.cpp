@@ -56,10 +56,6 @@ void Text::setTerm(std::string term) {
     languageRevision_ = localisation.revision();
 }
 
-Vec2 Text::extent() const {
-    return layout(frameOf(object()).rect.size()).bounds.size();
-}
-
 const TextLayout& Text::layout(Vec2 boxSize) const {
     const std::string& current = text();
     const TextFormat format{boxSize, size, weight, align, wrap};
