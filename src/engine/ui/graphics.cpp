@@ -2,7 +2,6 @@
 
 #include "engine/scene/game.hpp"
 #include "engine/services/localisation.hpp"
-#include "engine/ui/layout.hpp"
 
 namespace rw::ui {
 
