@@ -79,18 +79,11 @@ void addSetup(Scene& scene, Race& race, Object& cards, const RaceReadouts& reado
 
 void addStandings(Scene& scene, Race& race, const Circuit& circuit, const RaceReadouts& readouts) {
     Object& checkpoints = *(race.flow->Checkpoints = addHidden(scene, "Checkpoints"));
-    const int count = int(circuit.centre.length() / kCheckpointSpacing);
-    for (int i = 0; i < count; ++i)
-        addCheckpoint(checkpoints, i + 1, circuit.gateAt(circuit.centre.length() * float(i) / float(count)))
-            .add<Checkpoint>();
-
+    addCheckpoints<Checkpoint>(checkpoints, circuit, kCheckpointSpacing);
     auto& manager = checkpoints.add<ChkManager>();
     manager.PositionDisplay = readouts.place;
     manager.LapCounter = readouts.lap;
-    // It is armed by the crossing that it is to notice, so it reaches on to wherever the car has got by then.
-    Gate line = circuit.gateAt(0);
-    line.depth = kCheckpointSpacing;
-    (manager.RaceFinishTrigger = addGate(checkpoints, "RaceFinishTrigger", line, layer::Checker))->hide();
+    manager.RaceFinishTrigger = addFinishTrigger(checkpoints, circuit.gateAt(0), kCheckpointSpacing, layer::Checker);
     race.finish = manager.RaceFinishTrigger->add<RaceFinish>();
     race.finish->Panel2 = readouts.root;
 }
