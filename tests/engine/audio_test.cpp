@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/speech.hpp"
@@ -69,6 +72,17 @@ TEST_F(Audio, ASourceKeepsRealTimeWithoutSynthesisingAnything) {
     test.run(0.1f);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_FALSE(source.clip->ready());
+}
+
+TEST_F(Audio, APreparedClipIsMadeAheadOnAThreadOfItsOwn) {
+    std::atomic<std::thread::id> maker;
+    const auto clip =
+        std::make_shared<const AudioClip>(1, [&](std::span<float>) { maker = std::this_thread::get_id(); });
+    mixer.prepare(clip);
+    for (int wait = 0; wait < 1000 && !clip->ready(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(clip->ready());
+    EXPECT_NE(maker.load(), std::this_thread::get_id());
 }
 
 TEST_F(Audio, ASoundEndsWithItsObject) {
@@ -148,7 +162,6 @@ TEST_F(Audio, OnlyWhatCanBeHeardEntersTheTranscript) {
 
     auto& instructor = test.scene().addObject("Instructor").add<AudioSource>(speech.record("Fasten your belt.", {}));
     EXPECT_THAT(speech.transcript(), testing::IsEmpty());
-    EXPECT_FALSE(instructor.clip->ready());
     instructor.play();
     EXPECT_THAT(speech.transcript(), ElementsAre("Fasten your belt."));
     EXPECT_GT(speech.record("An instruction without a voice still takes time.", {"xx"})->length(), 2);

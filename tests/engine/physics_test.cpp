@@ -218,7 +218,8 @@ TEST(Physics, RaysSeeEveryShapeFromOutsideOnly) {
     wedge.positions = {{-1, -1, -1}, {1, -1, -1}, {0, 1, -1}, {0, 0, 1}};
     wedge.indices = {0, 2, 1};
     const auto at = [&](float x) -> Object& { return game.scene().addObject("Target", {x, 0, 0}); };
-    at(0).add<BoxCollider>().object().setLocalScale(Vec3(2));
+    Object& box = at(0).add<BoxCollider>().object();
+    box.setLocalScale(Vec3(2));
     at(10).add<SphereCollider>(1).setTrigger(true);
     at(20).add<CapsuleCollider>(1, 4);
     at(30).add<MeshCollider>(std::make_shared<Mesh>(wedge), MeshCollider::Form::ConvexHull);
@@ -237,6 +238,11 @@ TEST(Physics, RaysSeeEveryShapeFromOutsideOnly) {
     triangles.setMesh(gridMesh(4, 1));
     triangles.object().translate(kUp);
     EXPECT_NEAR(game.physics().raycast({41.5f, 5, 1}, -kUp).value().distance, 4, 1e-4f);
+
+    // A collider that changes layer is seen in its new one alone.
+    box.setLayer(Layer{3});
+    EXPECT_TRUE(game.physics().raycast({0, 0, -50}, kForward, 100, LayerMask{Layer{3}}));
+    EXPECT_FALSE(game.physics().raycast({0, 0, -50}, kForward, 100, LayerMask{Layer{0}}));
 }
 
 TEST(Physics, AHingeKeepsItsLimitsFollowsItsSpringAndBreaks) {

@@ -63,6 +63,30 @@ TEST(Vehicle, SettlesLevelAtItsRestHeightWhateverItsBuild) {
     }
 }
 
+TEST(Vehicle, StandsAsLevelOnAMeshAsOnABox) {
+    struct Road {
+        const char* name;
+        MeshPtr mesh;
+        Pose pose;
+    };
+    const Road roads[] = {
+        {"few large triangles", gridMesh(400, 4)},
+        {"placed elsewhere and turned", gridMesh(400, 4), {{150, 0, 70}, euler(0, 30, 0)}},
+        {"many small triangles", gridMesh(40, 400)},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        PhysicsGame game;
+        game.scene().addObject("Road", road.pose.position, road.pose.rotation).add<MeshCollider>(road.mesh);
+        TestCar car(game);
+        game.run(4);
+        EXPECT_NEAR(car.object.position().y, 0.73f, 0.003f);
+        EXPECT_LT(angleBetween(car.object.up(), kUp), 0.1f);
+        for (const Wheel* wheel : car.wheels)
+            EXPECT_NEAR(wheel->worldPose().position.y, 0.33f, 0.003f);
+    }
+}
+
 TEST(Vehicle, AcceleratesTurnsBrakesToRestAndReverses) {
     PhysicsGame game;
     game.addGround();

@@ -1,5 +1,6 @@
 #include "content/scenes/function_test_scene.hpp"
 
+#include "cockpit/function_test/course_checkers.hpp"
 #include "cockpit/function_test/instructor.hpp"
 #include "cockpit/referee.hpp"
 #include "common/languages.hpp"
@@ -37,6 +38,9 @@ void wireInstructor(const Rig& rig, const Course& course) {
         const std::string& words = instructor.translate(format("recording.{}", kRecordingNames[i]));
         instructor.recordings[i] = rig.sounds->add<AudioSource>(instructor.speech().record(words, instructor.voice));
     }
+    // Then the directions along the course, in its order.
+    for (const Ref<CourseDirection>& direction : course.memory->object().getAllInTree<CourseDirection>())
+        instructor.speech().prepare(instructor.translate(direction->term), instructor.voice);
     instructor.ddingdong = addSound(*rig.sounds, Sound::Notice);
     instructor.bbic = addSound(*rig.sounds, Sound::CountdownBeep);
     instructor.Tok = addSound(*rig.sounds, Sound::Pickup);

@@ -71,6 +71,10 @@ std::shared_ptr<Playback> AudioMixer::start(Playback playback) {
     return playbacks_.emplace_back(std::make_shared<Playback>(std::move(playback)));
 }
 
+void AudioMixer::prepare(const AudioClipPtr& clip) {
+    workshop_->order(clip);
+}
+
 void AudioMixer::update(float realSeconds) {
     if (device_) {
         std::erase(listeners_, Ref<Object>());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/scene/game.hpp"
 
@@ -33,6 +34,9 @@ public:
 
     /// Once a frame: moves every source on by that much real time and tells the device.
     void update(float realSeconds);
+
+    /// Has the clip made ahead on a thread of its own, so that playing it waits for nothing.
+    void prepare(const AudioClipPtr& clip);
 
     /// With AudioOutput::Capture, mixes every following update into memory. Until then nothing is synthesised.
     void beginCapture();

@@ -24,7 +24,8 @@ std::vector<float> utter(const std::string& text, const Voice& voice) {
 
 } // namespace
 
-Speech::Speech(AudioMixer& mixer) : mixer_(mixer) {}
+Speech::Speech(AudioMixer& mixer)
+    : mixer_(mixer), started_(std::async(std::launch::async, [] { findSpeechVoice({}); })) {}
 
 Speech::~Speech() {
     stop();
@@ -38,9 +39,16 @@ void Speech::speak(std::string_view text, const Voice& voice) {
     stop();
     if (text.empty() || !hasVoice(voice.culture))
         return;
-    sentence_ = mixer_.start({.clip = record(text, {voice.culture, voice.rate, voice.pitch}),
-                              .emitter = &mouth_,
-                              .volumeScale = voice.volume});
+    sentence_ = mixer_.start({.clip = sentence(text, voice), .emitter = &mouth_, .volumeScale = voice.volume});
+}
+
+void Speech::prepare(std::string_view text, const Voice& voice) {
+    if (!text.empty() && hasVoice(voice.culture))
+        sentence(text, voice);
+}
+
+AudioClipPtr Speech::sentence(std::string_view text, const Voice& voice) {
+    return record(text, {voice.culture, voice.rate, voice.pitch});
 }
 
 void Speech::stop() {
@@ -62,11 +70,13 @@ bool Speech::muted() const {
 
 AudioClipPtr Speech::record(std::string_view text, const Voice& voice) {
     const std::string key = format("speech/{}/{}/{}/{}/{}", voice.culture, voice.rate, voice.pitch, voice.volume, text);
-    return cached<AudioClip>(key, [&] {
+    AudioClipPtr clip = cached<AudioClip>(key, [&] {
         const std::string words(text);
         return std::make_shared<const AudioClip>(
             words, [words, voice] { return utter(words, voice); }, kSpeechSampleRate);
     });
+    mixer_.prepare(clip);
+    return clip;
 }
 
 const std::vector<std::string>& Speech::transcript() const {

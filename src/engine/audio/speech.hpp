@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,13 +29,16 @@ public:
     bool hasVoice(std::string_view culture) const;
     /// Speaks at once, cutting off what was being said.
     void speak(std::string_view text, const Voice& voice);
+    /// Synthesises what `speak` will be given, ahead and on a thread of its own, so that saying it waits for nothing.
+    void prepare(std::string_view text, const Voice& voice);
     void stop();
     bool isSpeaking() const;
     /// Muting silences what is being said too.
     void setMuted(bool muted);
     bool muted() const;
 
-    /// The text as a clip for an AudioSource, like a recording. Without a voice it is silence of a fitting length.
+    /// The text as a clip for an AudioSource, like a recording, synthesised ahead. Without a voice it is silence of a
+    /// fitting length.
     AudioClipPtr record(std::string_view text, const Voice& voice);
 
     /// What was spoken, or played from a recording, since the scene began.
@@ -43,7 +47,12 @@ public:
     void beginScene();
 
 private:
+    /// What `speak` says, whose volume is that of its playing.
+    AudioClipPtr sentence(std::string_view text, const Voice& voice);
+
     AudioMixer& mixer_;
+    /// The synthesiser starts on a thread of its own, so that the first question about voices finds it ready.
+    std::future<void> started_;
     SoundEmitter mouth_;
     std::shared_ptr<Playback> sentence_;
 };

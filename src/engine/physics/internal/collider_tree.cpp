@@ -25,7 +25,7 @@ struct LeafVisitor final : btDbvt::ICollide {
 
 void ColliderTree::update(ColliderState& collider, Vec3 motion) {
     const bool moves = collider.body != nullptr;
-    if (collider.leaf && collider.leafMoves != moves)
+    if (collider.leaf && (collider.leafMoves != moves || collider.leafLayer != collider.layer))
         remove(collider);
     const Bounds needed = expanded(swept(collider.bounds, motion), kContactReach);
     if (collider.leaf && collider.leafBounds.contains(needed.min) && collider.leafBounds.contains(needed.max))
@@ -33,13 +33,15 @@ void ColliderTree::update(ColliderState& collider, Vec3 motion) {
 
     // Scenery gets room only once it has been seen to move.
     collider.leafBounds = moves || collider.leaf ? expanded(swept(needed, motion * kStepsAhead), kLeafRoom) : needed;
-    collider.leafMoves = moves;
     btDbvtVolume volume = volumeOf(collider.leafBounds);
     if (collider.leaf) {
         treeOf(collider).update(collider.leaf, volume);
     } else {
+        collider.leafMoves = moves;
+        collider.leafLayer = collider.layer;
+        occupied_ = occupied_ | LayerMask{collider.layer};
         collider.leaf = treeOf(collider).insert(volume, &collider);
-        sceneryAdded_ += !moves;
+        layeredOf(collider).sceneryAdded += !moves;
     }
     revisit(collider);
 }
@@ -57,17 +59,24 @@ void ColliderTree::revisit(ColliderState& collider) {
 }
 
 void ColliderTree::findNewNeighbours(const std::function<void(ColliderState&, ColliderState&)>& found) {
-    // Maps are built row by row, which leaves the tree as lopsided as a list.
-    if (sceneryAdded_ > std::max(kAddedBeforeBalancing, scenery_.m_leaves / 2)) {
-        scenery_.optimizeTopDown(kLeavesJoinedBottomUp);
-        sceneryAdded_ = 0;
-    }
+    // Maps are built row by row, which leaves a tree as lopsided as a list.
+    for (Layered& layered : layered_)
+        if (layered.sceneryAdded > std::max(kAddedBeforeBalancing, layered.scenery.m_leaves / 2)) {
+            layered.scenery.optimizeTopDown(kLeavesJoinedBottomUp);
+            layered.sceneryAdded = 0;
+        }
     for (ColliderState* collider : searching_) {
         collider->searching = false;
         LeafVisitor visitor([&](ColliderState& other) { found(*collider, other); });
-        moving_.collideTVNoStackAlloc(moving_.m_root, collider->leaf->volume, stack_, visitor);
-        if (collider->leafMoves)
-            scenery_.collideTVNoStackAlloc(scenery_.m_root, collider->leaf->volume, stack_, visitor);
+        const LayerMask meets = rules_.meets[std::size_t(collider->leafLayer)] & occupied_;
+        for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
+            if (!meets.has(Layer(layer)))
+                continue;
+            Layered& layered = layered_[layer];
+            layered.moving.collideTVNoStackAlloc(layered.moving.m_root, collider->leaf->volume, stack_, visitor);
+            if (collider->leafMoves)
+                layered.scenery.collideTVNoStackAlloc(layered.scenery.m_root, collider->leaf->volume, stack_, visitor);
+        }
     }
     searching_.clear();
 }
@@ -75,10 +84,11 @@ void ColliderTree::findNewNeighbours(const std::function<void(ColliderState&, Co
 std::optional<ColliderHit> ColliderTree::raycast(const Ray& ray, const RayFilter& filter) {
     std::optional<ColliderHit> nearest;
     LeafVisitor visitor([&](ColliderState& collider) {
-        if (!filter.layers.has(collider.layer) || (collider.trigger && !filter.triggers) ||
-            (collider.body && collider.body == filter.except))
+        if (!passes(collider, filter))
             return;
-        const std::optional<SurfaceHit> hit = collider.shape->raycast(collider.placed(), ray);
+        // Beyond the nearest hit so far, nothing can count.
+        const Ray reach{ray.origin, ray.direction, nearest ? nearest->distance : ray.length};
+        const std::optional<SurfaceHit> hit = collider.shape->raycast(collider.placed(), reach);
         if (hit && (!nearest || hit->distance < nearest->distance))
             nearest = {*hit, &collider};
     });
@@ -91,9 +101,29 @@ std::optional<ColliderHit> ColliderTree::raycast(const Ray& ray, const RayFilter
         inverse[axis] = ray.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / ray.direction[axis];
         signs[axis] = inverse[axis] < 0;
     }
-    for (const btDbvt* tree : {&scenery_, &moving_})
-        tree->rayTestInternal(tree->m_root, from, to, inverse, signs, ray.length, none, none, stack_, visitor);
+    const LayerMask layers = filter.layers & occupied_;
+    for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
+        if (!layers.has(Layer(layer)))
+            continue;
+        for (const btDbvt* tree : {&layered_[layer].scenery, &layered_[layer].moving})
+            tree->rayTestInternal(tree->m_root, from, to, inverse, signs, ray.length, none, none, stack_, visitor);
+    }
     return nearest;
+}
+
+void ColliderTree::gather(const Bounds& box, const RayFilter& filter, std::vector<ColliderState*>& found) {
+    LeafVisitor visitor([&](ColliderState& collider) {
+        if (passes(collider, filter))
+            found.push_back(&collider);
+    });
+    const btDbvtVolume volume = volumeOf(box);
+    const LayerMask layers = filter.layers & occupied_;
+    for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
+        if (!layers.has(Layer(layer)))
+            continue;
+        for (btDbvt* tree : {&layered_[layer].scenery, &layered_[layer].moving})
+            tree->collideTVNoStackAlloc(tree->m_root, volume, stack_, visitor);
+    }
 }
 
 } // namespace rw::physics

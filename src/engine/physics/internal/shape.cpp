@@ -71,15 +71,48 @@ struct TriangleOverlap final : btTriangleCallback {
 };
 
 struct NearestTriangle final : btTriangleRaycastCallback {
-    using btTriangleRaycastCallback::btTriangleRaycastCallback;
+    explicit NearestTriangle(const Ray& local)
+        : btTriangleRaycastCallback(toBullet(local.origin), toBullet(local.origin + local.direction * local.length)),
+          length(local.length) {}
 
     btScalar reportHit(const btVector3& hitNormal, btScalar fraction, int, int) override {
         normal = fromBullet(hitNormal);
         return fraction;
     }
 
+    std::optional<SurfaceHit> hit() const {
+        if (!normal)
+            return {};
+        return SurfaceHit{m_hitFraction * length, *normal};
+    }
+
+    float length;
     std::optional<Vec3> normal;
 };
+
+struct TriangleCollector final : btTriangleCallback {
+    TriangleCollector(std::size_t most, std::vector<Shape::Triangle>& triangles) : most(most), triangles(triangles) {}
+
+    void processTriangle(btVector3* corners, int, int) override {
+        if (++found <= most)
+            triangles.push_back({corners[0], corners[1], corners[2]});
+    }
+
+    std::size_t most;
+    std::vector<Shape::Triangle>& triangles;
+    std::size_t found = 0;
+};
+
+/// Casts the ray in the shape's own space.
+template <class Cast>
+std::optional<SurfaceHit> raycastLocally(const btTransform& placed, const Ray& ray, Cast cast) {
+    const Ray local{fromBullet(placed.invXform(toBullet(ray.origin))),
+                    fromBullet(toBullet(ray.direction) * placed.getBasis()), ray.length};
+    std::optional<SurfaceHit> hit = cast(local);
+    if (hit)
+        hit->normal = fromBullet(placed.getBasis() * toBullet(hit->normal));
+    return hit;
+}
 
 struct FirstImpact final : btCollisionWorld::ConvexResultCallback {
     explicit FirstImpact(Vec3 motion) : motion(motion) {}
@@ -165,14 +198,35 @@ Bounds Shape::boundsAt(const btTransform& placed) const {
 }
 
 std::optional<SurfaceHit> Shape::raycast(const btTransform& placed, const Ray& ray) const {
-    const Ray local{fromBullet(placed.invXform(toBullet(ray.origin))),
-                    fromBullet(toBullet(ray.direction) * placed.getBasis()), ray.length};
-    std::optional<SurfaceHit> hit = kind_ == Kind::Polyhedron ? raycastPolyhedron(local)
-                                    : kind_ == Kind::Rounded  ? raycastRounded(local)
-                                                              : raycastTriangles(local);
-    if (hit)
-        hit->normal = fromBullet(placed.getBasis() * toBullet(hit->normal));
-    return hit;
+    return raycastLocally(placed, ray, [this](const Ray& local) {
+        return kind_ == Kind::Polyhedron ? raycastPolyhedron(local)
+               : kind_ == Kind::Rounded  ? raycastRounded(local)
+                                         : raycastTriangles(local);
+    });
+}
+
+bool Shape::trianglesNear(const btTransform& placed, const Bounds& box, std::size_t most,
+                          std::vector<Triangle>& triangles) const {
+    Bounds local;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z);
+        local.include(fromBullet(placed.invXform(toBullet(point))));
+    }
+    TriangleCollector collector(most, triangles);
+    static_cast<const btConcaveShape&>(*shape_).processAllTriangles(&collector, toBullet(local.min),
+                                                                    toBullet(local.max));
+    return collector.found <= most;
+}
+
+std::optional<SurfaceHit> Shape::raycastAmong(const btTransform& placed, const Ray& ray,
+                                              std::span<const Triangle> triangles) const {
+    return raycastLocally(placed, ray, [&](const Ray& local) {
+        NearestTriangle nearest(local);
+        for (Triangle corners : triangles)
+            nearest.processTriangle(corners.data(), 0, 0);
+        return nearest.hit();
+    });
 }
 
 // Bullet's own convex ray is iterative and off by up to a centimetre on a large box, which a wheel would feel.
@@ -219,11 +273,9 @@ std::optional<SurfaceHit> Shape::raycastRounded(const Ray& local) const {
 }
 
 std::optional<SurfaceHit> Shape::raycastTriangles(const Ray& local) const {
-    NearestTriangle nearest(toBullet(local.origin), toBullet(local.origin + local.direction * local.length));
+    NearestTriangle nearest(local);
     static_cast<btBvhTriangleMeshShape&>(*shape_).performRaycast(&nearest, nearest.m_from, nearest.m_to);
-    if (!nearest.normal)
-        return {};
-    return SurfaceHit{nearest.m_hitFraction * local.length, *nearest.normal};
+    return nearest.hit();
 }
 
 bool Shape::overlaps(const btTransform& placed, const Shape& other, const btTransform& otherPlaced) const {

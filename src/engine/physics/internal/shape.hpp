@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
@@ -26,6 +28,8 @@ struct SurfaceHit {
 /// A collider's geometry at its final size, and the questions that can be asked of it alone.
 class Shape {
 public:
+    using Triangle = std::array<btVector3, 3>; ///< In the shape's own space.
+
     static std::unique_ptr<Shape> box(Vec3 size, Vec3 centre);
     /// Without a straight part, a sphere.
     static std::unique_ptr<Shape> capsule(float radius, float height, Vec3 centre);
@@ -39,6 +43,13 @@ public:
     Bounds boundsAt(const btTransform& placed) const;
 
     std::optional<SurfaceHit> raycast(const btTransform& placed, const Ray& ray) const;
+    /// Of triangles: appends those that may lie within the box, at most `most` of them, and says whether that was
+    /// all. Rays within the box meet no others.
+    bool trianglesNear(const btTransform& placed, const Bounds& box, std::size_t most,
+                       std::vector<Triangle>& triangles) const;
+    /// As raycast answers, for a ray that meets no triangles of the shape but these, in the order found.
+    std::optional<SurfaceHit> raycastAmong(const btTransform& placed, const Ray& ray,
+                                           std::span<const Triangle> triangles) const;
     /// This shape must be convex, here and in sweep.
     bool overlaps(const btTransform& placed, const Shape& other, const btTransform& otherPlaced) const;
     /// Where along `motion` it first sinks `depth` metres into the other; grazing does not count.

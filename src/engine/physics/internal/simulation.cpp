@@ -30,7 +30,8 @@ btContactSolverInfo solverSettings() {
 
 Simulation::Simulation(Scene& scene)
     : layers_(scene.game().settings().layers), clock_(scene.game().clock()), configuration_(smallPools()),
-      dispatcher_(&configuration_), solverSettings_(solverSettings()), wheelSolver_(tree_, layers_.carriesWheels) {
+      dispatcher_(&configuration_), solverSettings_(solverSettings()), tree_(layers_),
+      wheelSolver_(tree_, layers_.carriesWheels) {
     // Without this flag the contact margin is fixed, where it would depend on a shape that our bodies do not have.
     dispatcher_.setDispatcherFlags(0);
     // Several points in the first step of an impact, or a car that hits a wall squarely would spin off it.

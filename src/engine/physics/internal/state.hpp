@@ -97,7 +97,8 @@ struct ColliderState {
 
     btDbvtNode* leaf = nullptr;
     Bounds leafBounds;      ///< Roomier than `bounds`, so that it seldom changes.
-    bool leafMoves = false; ///< Which of the two trees holds the leaf.
+    bool leafMoves = false; ///< Which of its layer's two trees holds the leaf,
+    Layer leafLayer{};      ///< and which layer's.
     int pairCount = 0;
     std::uint64_t moves = 0; ///< Counts its changes of place.
 

@@ -18,10 +18,18 @@ void WheelSolver::solve(BodyState& body) {
         tyres_.emplace_back(*wheel);
     shareMass(body);
 
+    // The probes lie close together, so what they may meet is found once for all of them.
     const Chassis unsupported = chassis;
-    const RayFilter ground{.layers = groundLayers_, .triggers = false, .except = &body};
+    probes_.clear();
+    Bounds reach;
+    for (const Tyre& tyre : tyres_) {
+        const Ray& probe = probes_.emplace_back(tyre.probe(unsupported));
+        reach.include(probe.origin);
+        reach.include(probe.origin + probe.direction * probe.length);
+    }
+    ground_.gather(tree_, reach, {.layers = groundLayers_, .triggers = false, .except = &body});
     for (std::size_t i = 0; i < tyres_.size(); ++i)
-        tyres_[i].begin(chassis, tree_.raycast(tyres_[i].probe(unsupported), ground), sprungMasses_[i]);
+        tyres_[i].begin(chassis, ground_.raycast(probes_[i]), sprungMasses_[i]);
 
     const auto& extra = body.wheels.front()->passes;
     const int passes = kLeastPasses + (length(chassis.velocity) < extra.speedThreshold ? extra.below : extra.above);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/internal/nearby_surfaces.hpp"
 #include "engine/physics/internal/tyre.hpp"
 
 namespace rw::physics {
@@ -18,6 +19,8 @@ private:
     LayerMask groundLayers_;
     std::vector<Tyre> tyres_;
     std::vector<float> sprungMasses_; ///< kg
+    std::vector<Ray> probes_;
+    NearbySurfaces ground_;
 };
 
 } // namespace rw::physics
