@@ -162,6 +162,23 @@ TEST_F(Drawing, AMirrorShowsWhatIsBehindAndRestsWhileUnseen) {
     EXPECT_GT(withMirror, draw().drawCalls);
 }
 
+TEST_F(Drawing, AMirrorSeenOnlySmallIsDrawnSeldom) {
+    auto& mirror = scene.addObject("Mirror", {}, euler(0, 180, 0)).add<Camera>();
+    mirror.target = Texture::renderTarget({32, 32});
+    addSquare({0, 0, -5}, 3, unlit(kRed), euler(0, 180, 0));
+    MeshRenderer& glass = addSquare({0, 0, 5}, 4, {.shading = Shading::Unlit, .texture = mirror.target});
+    const auto framesWithMirror = [&] {
+        draw();
+        std::vector<int> draws;
+        for (int frame = 0; frame < 48; ++frame)
+            draws.push_back(draw().drawCalls);
+        return std::ranges::count(draws, std::ranges::max(draws));
+    };
+    EXPECT_EQ(framesWithMirror(), 48);
+    glass.object().setPosition({0, 0, 150}); // A few pixels across
+    EXPECT_EQ(framesWithMirror(), 4);
+}
+
 TEST_F(Drawing, LeavesOutWhatAViewCannotShowAndFreesWhatIsGone) {
     game.game().display().qualityLevel = 0;
     draw();

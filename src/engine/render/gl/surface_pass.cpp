@@ -107,7 +107,8 @@ Surface SurfacePass::surfaceOf(const PlacedMesh& placed, const MeshPtr& mesh, st
                     .part = mesh->part(part),
                     .lamps = material.shading == Shading::Unlit ? 0 : lamps_.reaching(bounds),
                     .isGround = size.y * 12 < std::max(size.x, size.z) && size.x + size.z > 4,
-                    .distance = distance(view.eye, bounds.centre())};
+                    .distance = distance(view.eye, bounds.centre()),
+                    .across = view.pixelsAcross(bounds)};
     surface.variant = variantOf(surface);
     surface.order = opaqueOrderOf(surface);
     // Markings of one layer often overlap. Without depth of their own, the later simply covers the earlier.
@@ -180,9 +181,9 @@ void SurfacePass::setMaterial(const Program& program, const Surface& surface) {
     program.set(Uniform::Finish, Vec4(material.smoothness, material.metallic, material.floorReflection, mipBias));
     program.set(Uniform::UvTransform, Vec4(material.textureScale, material.textureOffset));
     if (material.texture)
-        device_.bind(Sampler::Texture, material.texture);
+        device_.bind(Sampler::Texture, material.texture, surface.across);
     if (material.emissionTexture)
-        device_.bind(Sampler::EmissionMap, material.emissionTexture);
+        device_.bind(Sampler::EmissionMap, material.emissionTexture, surface.across);
 }
 
 std::optional<float> SurfacePass::findPolishedFloor(const View& view) {

@@ -18,6 +18,7 @@ struct Surface {
     /// Drawn in order after the sky, without writing depth: what is blended, and road paint.
     bool isLaidOver = false;
     float distance = 0;      ///< m; infinite for what is laid over the ground, under all else that is blended
+    float across = 0;        ///< px; about how far it reaches across the picture
     std::uint64_t order = 0; ///< Among opaque surfaces.
 };
 
