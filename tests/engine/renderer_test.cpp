@@ -219,6 +219,24 @@ TEST_F(Drawing, FollowsWrittenMeshesAndBones) {
     EXPECT_THAT(pixel(kRightSide), is(kGreen));
 }
 
+TEST_F(Drawing, TakesTheEditedAreaOfATextureOrTheWhole) {
+    const auto texture = Texture::blank({4, 4}, kRed, {.repeat = false, .mipmaps = false});
+    addSquare({0, 0, 5}, 4, {.shading = Shading::Unlit, .texture = texture});
+    draw();
+    EXPECT_THAT(pixel(kLeftSide), is(kRed));
+
+    texture->edit({{0, 0}, {2, 2}}).fill({0, 0, 2, 2}, kGreen); // The top left quarter
+    draw();
+    EXPECT_THAT(pixel({0.35f, 0.65f}), is(kGreen));
+    EXPECT_THAT(pixel({0.35f, 0.35f}), is(kRed));
+    EXPECT_THAT(pixel({0.65f, 0.65f}), is(kRed));
+
+    texture->edit().fill({0, 0, 4, 4}, kBlue);
+    draw();
+    EXPECT_THAT(pixel(kLeftSide), is(kBlue));
+    EXPECT_THAT(pixel(kRightSide), is(kBlue));
+}
+
 TEST_F(Drawing, TheColourWaveSpreadsFromItsStart) {
     Material& paint = addSquare({0, 0, 5}, 5, {.shading = Shading::Paint, .color = kBlue}).ownMaterial();
     paint.setColor("_MainColor", kRed);
