@@ -237,6 +237,17 @@ TEST_F(Drawing, TakesTheEditedAreaOfATextureOrTheWhole) {
     EXPECT_THAT(pixel(kRightSide), is(kBlue));
 }
 
+TEST_F(Drawing, TheFirstPicturePaintsTheTexturesOfSpareMaterialsToo) {
+    int paintings = 0;
+    const auto cracks = std::make_shared<Texture>([&] {
+        ++paintings;
+        return Bitmap({4, 4}, kWhite);
+    });
+    addSquare({0, 0, -5}, 1, unlit(kRed)).spareMaterials = {makeMaterial({.texture = cracks})};
+    draw();
+    EXPECT_EQ(paintings, 1);
+}
+
 TEST_F(Drawing, TheColourWaveSpreadsFromItsStart) {
     Material& paint = addSquare({0, 0, 5}, 5, {.shading = Shading::Paint, .color = kBlue}).ownMaterial();
     paint.setColor("_MainColor", kRed);
