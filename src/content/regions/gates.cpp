@@ -47,10 +47,12 @@ void addTunnel(Scenery& scenery, const Spot& middle, const std::string& term) {
 
 /// Neither side can be seen from the other.
 void addDarkness(Object& gate) {
-    constexpr int kVeils = 4;
+    // Each deeper veil is darker, so that the dark comes on as a gradient rather than in steps.
+    constexpr float kAlphas[] = {1, 0.5f, 0.35f, 0.2f, 0.1f};
+    constexpr int kVeils = int(std::size(kAlphas)) - 1;
     MeshBuilder veils;
     for (int i = -kVeils; i <= kVeils; ++i)
-        veils.color(kBlack.withAlpha(i == 0 ? 1 : 0.3f)).panel({0, 4, 1.5f * float(i)}, {2 * kBoreHalfWidth + 1, 8});
+        veils.color(kBlack.withAlpha(kAlphas[std::abs(i)])).panel({0, 4, 1.5f * float(i)}, {2 * kBoreHalfWidth + 1, 8});
     gate.add<MeshRenderer>(veils.share(),
                            makeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha, .twoSided = true}))
         .castsShadow = false;
