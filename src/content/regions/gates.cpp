@@ -13,7 +13,8 @@ namespace {
 constexpr float kHalfLength = 32; // m of a gate's tunnel
 /// Long enough for the camera to have passed the dark by the time the car has left it.
 constexpr Vec3 kVolume{2 * kBoreHalfWidth, kBoreHeight, 18};
-constexpr float kChartMargin = 60; // m
+constexpr float kChartMargin = 60;      // m
+constexpr float kEdgeLineInset = 0.45f; // m from the walk's kerb to the edge line
 
 template <class Gate>
 RegionGate& addGate(Object& volume) {
@@ -39,6 +40,8 @@ void addTunnel(Scenery& scenery, const Spot& middle, const std::string& term) {
     addBore(scenery, axis);
     paveRoad(scenery, axis, 2 * kBoreHalfWidth);
     paintLine(scenery, axis, {hue::Yellow, 0.25f});
+    for (const float side : {-1.0f, 1.0f})
+        paintLine(scenery, axis.offset(side * (kBoreHalfWidth - kBoreWalk - kEdgeLineInset)));
     scenery.addObstacle(middle.moved(-kUp * 1.0f), {2 * kBoreHalfWidth, 1, 2 * kHalfLength});
     for (const auto& [mouth, leadsTo] : {std::pair(cityMouth, term), std::pair(farMouth, std::string("region.city"))})
         addSign(scenery, mouth.moved(-kForward * 0.7f),

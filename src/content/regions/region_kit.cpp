@@ -2,7 +2,6 @@
 
 #include "common/layers.hpp"
 #include "content/ground/landscape.hpp"
-#include "content/ground/markings.hpp"
 #include "content/ground/paving.hpp"
 #include "content/props/gift.hpp"
 #include "content/props/trees.hpp"
@@ -13,7 +12,6 @@ namespace {
 
 constexpr float kVolumeHeight = 400; // m, half of it below the ground
 constexpr float kPortalRadius = 4.2f;
-constexpr float kFootway = 1.2f, kLineInset = 0.45f; // m: the raised walk along each wall, and its edge line's gap
 constexpr Color kStone = Color::hex(0xcfc6b4);
 
 /// From the foot of the left wall to that of the right one.
@@ -115,10 +113,8 @@ void addBore(Scenery& scenery, const Path& axis) {
             mesh.part(surface::Glow).color(Color::hex(0xffd58a)).box({}, {0.5f, 0.14f, 2.6f});
         }
     scenery.add(mesh, Role::Structure);
-    for (const float side : {-1.0f, 1.0f}) {
-        addPavement(scenery, axis.offset(side * (kBoreHalfWidth - kFootway / 2)), kFootway, hue::Concrete);
-        paintLine(scenery, axis.offset(side * (kBoreHalfWidth - kFootway - kLineInset)));
-    }
+    for (const float side : {-1.0f, 1.0f})
+        addPavement(scenery, axis.offset(side * (kBoreHalfWidth - kBoreWalk / 2)), kBoreWalk, hue::Concrete);
     for (const PathPoint& point : axis.slice(5, axis.length() - 5).every(13))
         for (const Vec2& foot : {mound[2], mound[4], mound[6]})
             plantTree(scenery, Tree::Pine, point.beside(foot.x + scenery.random().range(-1, 1)) + kUp * (foot.y - 0.8f),
