@@ -3,6 +3,7 @@
 
 #include "cockpit/gear_swich.hpp"
 #include "cockpit/tyre_tuning.hpp"
+#include "common/layers.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
@@ -55,6 +56,21 @@ TEST(Views, TheChaseCameraHoldsTheCarSteadyAtEitherFrameRate) {
             EXPECT_LT(distance(carOnScreen(), before), 0.3f) << rate;
         }
     }
+}
+
+TEST(Views, TheChaseCameraComesInFrontOfALorryThatStopsCloseBehind) {
+    RigGame game;
+    Object& car = game.car().object();
+    const auto lensBehind = [&] { return -car.toLocalPoint(game.camera().position()).z; }; // m
+    EXPECT_GT(lensBehind(), 6.5f) << "with nothing behind, it keeps its distance";
+
+    constexpr float kGap = 3.5f, kLength = 8; // m from the car's middle to the lorry's front, and the lorry's length
+    Object& lorry = game.scene().addObject("Lorry", car.toWorldPoint(-kForward * (kGap + kLength / 2)), car.rotation());
+    lorry.setLayer(layer::AICar);
+    lorry.add<BoxCollider>(Vec3(2.5f, 3.6f, kLength), kUp * 1.8f);
+    game.run(0.5f);
+    EXPECT_LT(lensBehind(), kGap);
+    EXPECT_GT(lensBehind(), 1.5f) << "it still looks over the car";
 }
 
 TEST(Views, FreeDrivingOpensWithAFlightThatEndsBehindTheCar) {

@@ -50,7 +50,7 @@ Mesh pinMesh() {
         auto turned = b.at({}, yaw);
         b.extrude(drop, -kHalfDepth, kHalfDepth);
     }
-    b.part(1).sphere({0, kEye, 0}, kRadius / 2, 10);
+    b.part(1).sphere({0, kEye, 0}, kRadius / 2, 16);
     return b.build();
 }
 

@@ -1,6 +1,8 @@
 #include "vehicle/cameras/chase_camera.hpp"
 
+#include "common/layers.hpp"
 #include "engine/physics/body.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/services/display.hpp"
 #include "vehicle/cameras/camera_tuning.hpp"
@@ -15,6 +17,7 @@ constexpr float kFullTiltDrift = 50;                // m/s sideways
 constexpr float kClosestAt = 300;                   // km/h
 constexpr float kShrunk = 0.75f;                    // What is left of distance, height and pitch at speed.
 constexpr float kFlattestAt = 100, kWidestAt = 150; // speed units
+constexpr float kClearance = 0.4f;                  // m kept in front of traffic behind the car
 
 } // namespace
 
@@ -62,7 +65,8 @@ void ChaseCamera::snap() {
 void ChaseCamera::place() {
     const Vec3 car = playerCar->position();
     const float reach = lerp(1, kShrunk, playerRigid->speed() * kKmhPerMps / kClosestAt);
-    const Vec3 position = car + (kUp * TPSHeight - currentRotation * kForward * TPSDistance) * reach;
+    const Vec3 above = car + kUp * (TPSHeight * reach);
+    const Vec3 position = above - currentRotation * kForward * (TPSDistance * reach);
     const Quat aim = lookRotation(car + playerCar->forward() * distance(car, FLTire->position()) - position);
 
     const float drift = playerVelocity.x;
@@ -70,7 +74,14 @@ void ChaseCamera::place() {
         lerp(0, TPSTiltMaximum * std::clamp(-drift, -1.0f, 1.0f), std::abs(drift) / kFullTiltDrift) * TPSTiltMultiplier;
     const float pitch = TPSPitchAngle * lerp(1, kShrunk, playerSpeed / kFlattestAt);
     const float roll = std::clamp(-tilt, -TPSTiltMaximum, TPSTiltMaximum) + TPSYawAngle;
-    object().setPose({position + aim * Vec3(TPSOffsetX, TPSOffsetY, 0), aim * euler(pitch, 0, roll)});
+    Pose pose{position + aim * Vec3(TPSOffsetX, TPSOffsetY, 0), aim * euler(pitch, 0, roll)};
+    // A lorry that has stopped close behind would have the lens inside it: the view comes in to look past its front.
+    const Vec3 lens = pose.position + pose.rotation * object().toLocalPoint(thisCam->object().position());
+    if (const auto lorry = physics().linecast(above, lens, layer::kTraffic)) {
+        const float reachable = distance(above, lens);
+        pose.position += (above - lens) / reachable * (reachable - std::max(0.0f, lorry->distance - kClearance));
+    }
+    object().setPose(pose);
     targetFieldOfView = lerp(TPSMinimumFOV, TPSMaximumFOV, playerSpeed / kWidestAt);
 }
 
