@@ -78,6 +78,31 @@ TEST_F(NavigatorTest, GuidesToEveryDestinationAndEndsOnArrival) {
     EXPECT_EQ(game.prefs().getInt(pref::NaviNumChk), kNoDestination);
 }
 
+TEST_F(NavigatorTest, SaysWhichWayToGoAsTheCarNearsEachJunctionOfTheRoute) {
+    enter(Mode::FreeDriving);
+    game.tap("MapButton");
+    game.tap("SetNewDestination5");
+    game.tap("MapButton");
+    ASSERT_EQ(game.fly(playtest::makePilot("ready"), 20), "done");
+    // The destination lies beyond the north-west corner of the grid.
+    const struct {
+        Vec3 from;
+        float yaw;
+        std::string_view phrase;
+    } approaches[] = {{{955, -1.5f, -880}, 0, "Nvoice5"}, // up the east side, to turn onto the top road
+                      {{560, -1.5f, -934}, 270, "Nvoice4"},
+                      {{459, -1.5f, -1040}, 0, "Nvoice6"}};
+    for (const auto& approach : approaches) {
+        game.place("Car", approach.from, approach.yaw);
+        game.key(Key::A, true);
+        EXPECT_TRUE(game.runUntil([&] { return said(approach.phrase); }, 8)) << approach.phrase;
+        game.key(Key::A, false);
+    }
+    // The car was taken off its route once, and was told of the new one once.
+    EXPECT_EQ(std::ranges::count(game.game().speech().transcript(), game.game().localisation().translate("Nvoice7")),
+              1);
+}
+
 TEST_F(NavigatorTest, TheRoadTestShowsItsOwnRouteAndOffersNoOther) {
     enter(Mode::RoadTest);
     game.run(2);
