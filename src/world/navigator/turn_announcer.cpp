@@ -57,13 +57,26 @@ void TurnAnnouncer::noticeNewRoute(const std::vector<int>& route) {
     navigator_->NaviRefineInvoke();
 }
 
-void TurnAnnouncer::announceNextJunction(const std::vector<int>& route) {
+void TurnAnnouncer::announceNextJunction(const std::vector<int>& heard) {
     const PathsGraph& graph = navigator_->graph();
-    const auto at = [&](std::size_t i) { return graph.points[route[i]].position; };
     const Vec2 car = map_->CarUIPosition;
+    const auto ahead = [&](int point) { return dot(graph.points[point].position - car, heading_) > 0; };
+    const auto away = [&](int point) { return distance(car, graph.points[point].position); };
+    // The navigator begins its route beyond the point nearest to the car, which may be the very junction that the car
+    // is coming up to.
+    std::vector<int> route = heard;
+    std::optional<int> skipped;
+    for (const int link : graph.points[route.front()].links)
+        if (ahead(link) && away(link) < away(route.front()) && std::ranges::find(route, link) == route.end() &&
+            (!skipped || away(link) < away(*skipped)))
+            skipped = link;
+    if (skipped)
+        route.insert(route.begin(), *skipped);
+
+    const auto at = [&](std::size_t i) { return graph.points[route[i]].position; };
     // The point nearest to the car may lie just behind it. A route that leads back the way the car came has nothing
     // to say until the car has turned round.
-    const std::size_t first = route.size() > 1 && dot(at(0) - car, heading_) <= 0 ? 1 : 0;
+    const std::size_t first = route.size() > 1 && !ahead(route[0]) ? 1 : 0;
     const auto wayInto = [&](std::size_t i) { return at(i) - (i > 0 ? at(i - 1) : car); };
     if (dot(wayInto(first), heading_) <= 0)
         return;

@@ -21,7 +21,7 @@ public:
 private:
     void followCar();
     void noticeNewRoute(const std::vector<int>& route);
-    void announceNextJunction(const std::vector<int>& route);
+    void announceNextJunction(const std::vector<int>& heard);
 
     Ref<Map> map_;
     Ref<Navigator> navigator_;
