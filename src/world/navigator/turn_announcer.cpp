@@ -10,6 +10,8 @@ namespace {
 constexpr std::size_t kJunctionLinks = 3;
 /// m that the car must have moved for its heading to be known.
 constexpr float kHeadingStride = 2;
+/// m beyond a junction from which the car has left it behind.
+constexpr float kPassed = 15;
 
 } // namespace
 
@@ -62,6 +64,11 @@ void TurnAnnouncer::announceNextJunction(const std::vector<int>& heard) {
     const Vec2 car = map_->CarUIPosition;
     const auto ahead = [&](int point) { return dot(graph.points[point].position - car, heading_) > 0; };
     const auto away = [&](int point) { return distance(car, graph.points[point].position); };
+    const LevelMapSettings& level = map_->levelMapSettings;
+    const float metre = level.mapImageSize.x / level.realMapScale.x; // px
+    // Once past the junction last spoken of, the car may come back to it, by another way or after turning round.
+    if (announced_ && !ahead(*announced_) && away(*announced_) > kPassed * metre)
+        announced_.reset();
     // The navigator begins its route beyond the point nearest to the car, which may be the very junction that the car
     // is coming up to.
     std::vector<int> route = heard;
@@ -81,8 +88,7 @@ void TurnAnnouncer::announceNextJunction(const std::vector<int>& heard) {
     if (dot(wayInto(first), heading_) <= 0)
         return;
 
-    const LevelMapSettings& level = map_->levelMapSettings;
-    const float reach = announceDistance * level.mapImageSize.x / level.realMapScale.x; // px
+    const float reach = announceDistance * metre;
     float along = distance(car, at(first));
     for (std::size_t i = first; i + 1 < route.size() && along <= reach; along += distance(at(i), at(i + 1)), ++i) {
         if (graph.points[route[i]].links.size() < kJunctionLinks)
