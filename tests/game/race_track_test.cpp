@@ -211,7 +211,8 @@ TEST_P(OtherVehicles, GetOffTheGridAndRound) {
     game.setPilot(playtest::makePilot("race"));
     EXPECT_TRUE(game.runUntil([&] { return game.best() > 0; }, 180)) << game.pilotStatus();
 }
-INSTANTIATE_TEST_SUITE_P(Race, OtherVehicles, testing::Values(CarSlot::Metroliner, CarSlot::Pip, CarSlot::Pulse));
+INSTANTIATE_TEST_SUITE_P(Race, OtherVehicles,
+                         testing::Values(CarSlot::Metroliner, CarSlot::Pip, CarSlot::Pulse, CarSlot::Patrol));
 
 TEST(RaceTrack, TheMotorbikeWaitsForTheGoPaysForLeavingTheTrackAndCanWin) {
     Track game;
