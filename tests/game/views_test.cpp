@@ -73,6 +73,29 @@ TEST(Views, TheChaseCameraComesInFrontOfALorryThatStopsCloseBehind) {
     EXPECT_GT(lensBehind(), 1.5f) << "it still looks over the car";
 }
 
+TEST(Views, TheChaseCameraComesInFrontOfAWallBehindTheCarButNotOfATrigger) {
+    RigGame game(Mode::FreeDriving);
+    ASSERT_TRUE(game.runUntil([&] { return game.the<Vantor_Camera>().StartGo; }, 6));
+    const Object& car = game.car().object();
+    const auto behind = [&] { return -car.toLocalPoint(game.camera().position()).z; };
+    game.run(0.5f);
+    const float free = behind();
+    ASSERT_GT(free, 3.5f);
+
+    for (const bool trigger : {false, true}) {
+        Object& wall = game.scene().addObject("Wall", car.position() - car.forward() * 2.5f, car.rotation());
+        wall.add<BoxCollider>(Vec3(12, 8, 0.4f)).setTrigger(trigger);
+        game.run(0.2f);
+        if (trigger)
+            EXPECT_NEAR(behind(), free, 0.05f);
+        else
+            EXPECT_LT(behind(), 2.3f);
+        wall.destroy();
+        game.run(1.5f);
+        EXPECT_NEAR(behind(), free, 0.05f) << trigger;
+    }
+}
+
 TEST(Views, FreeDrivingOpensWithAFlightThatEndsBehindTheCar) {
     RigGame game(Mode::FreeDriving);
     const Vantor_Camera& chase = game.the<Vantor_Camera>();

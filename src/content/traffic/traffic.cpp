@@ -5,6 +5,7 @@
 #include "content/traffic/traffic_zones.hpp"
 #include "world/traffic/junction_sets.hpp"
 #include "world/traffic/presence.hpp"
+#include "world/traffic/traffic_voices.hpp"
 
 namespace rw::content {
 namespace {
@@ -177,6 +178,7 @@ CarDistanceLink& addPlayerFollower(Scene& scene) {
     follower.setLayer(layer::PlayerZone);
     follower.add<Body>(BodySettings{.kinematic = true});
     follower.add<SphereCollider>(kZoneRadius).setTrigger(true);
+    follower.add<TrafficVoices>();
     return follower.add<CarDistanceLink>();
 }
 
