@@ -19,7 +19,7 @@ bool hasSpokenPrompts(Mode mode) {
 void Announcer::onStart() {
     LangData = prefs().getString(pref::Language2);
     if (hasSpokenPrompts(cockpit().SceneChk))
-        after(kWarmUpDelay, "SpeakInvoke", &Announcer::warmUp);
+        after(kWarmUpDelay, "SpeakInvoke", [this] { cockpit().SpeakInvoke(); });
 }
 
 void Announcer::warmUp() {
@@ -55,7 +55,7 @@ void Announcer::warnOfSpeed() {
 
 void Announcer::watchSpeed() {
     if (cockpit().SceneChk == Mode::RoadTest && car().currentSpeed >= kSpeedLimit && !std::exchange(speedchk, true))
-        warnOfSpeed();
+        cockpit().SpeedMessage();
 }
 
 } // namespace rw

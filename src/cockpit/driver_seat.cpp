@@ -6,6 +6,7 @@
 #include "engine/services/display.hpp"
 #include "vehicle/car/car_controle_script_android.hpp"
 #include "vehicle/car/steering_wheel.hpp"
+#include "vehicle/fuel/fuel_tank.hpp"
 #include "vehicle/fuel/interaction_car.hpp"
 #include "world/traffic/follower.hpp"
 #include "world/walking/cgui.hpp"
@@ -72,6 +73,7 @@ void DriverSeat::getOut() {
     if (!driver || cockpit.onFoot)
         return;
     cockpit.onFoot = true;
+    keepAttendantAside(true);
     // Their keys will not be heard when they come up.
     car().brakeexit();
     car().accelexit();
@@ -98,12 +100,19 @@ void DriverSeat::PoutChk() {
 void DriverSeat::getIn() {
     GearSwich& cockpit = this->cockpit();
     cockpit.onFoot = cockpit.PersonOutChk = false;
+    keepAttendantAside(false);
     sitDown();
     cockpit.CanvasCar->show();
     cockpit.showNavigator(cockpit.NaviActive);
     cockpit.parts.views->select(cockpit.SWCameraV == CameraView::Roadside ? CameraView::Chase : cockpit.SWCameraV);
     if (const Ref<CarDistanceLink> follower = scene().findComponent<CarDistanceLink>())
         follower->CarChk();
+}
+
+// The driver on foot walks through him, and cannot push him off his post.
+void DriverSeat::keepAttendantAside(bool aside) {
+    if (const Ref<FuelTank>& tank = car().parts.tank; tank && tank->GasWorker)
+        tank->GasWorker->setSolid(!aside);
 }
 
 void DriverSeat::flipDoor() {

@@ -36,6 +36,7 @@ private:
     void PersonChange();
     void PoutChk();
     void sitDown();
+    void keepAttendantAside(bool aside);
 };
 
 /// Keeps a seated figure's hands on the steering wheel, as far round as they can follow it.

@@ -196,6 +196,11 @@ void GearSwich::hideHints(std::initializer_list<Hint> hints) {
         pointers.at(hint)->hide();
 }
 
+void GearSwich::dropSignalReminder() {
+    helptextClear();
+    hideHints({Hint::LeftSignal});
+}
+
 void GearSwich::hideSwitchHints() {
     hideHints({Hint::Belt, Hint::Key, Hint::ParkingBrake, Hint::Headlights, Hint::HighBeam, Hint::Wipers});
 }

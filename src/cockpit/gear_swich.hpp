@@ -261,6 +261,8 @@ public:
     /// The first six: belt, key, parking brake, both beams and wipers.
     void hideSwitchHints();
     bool hintShown(Hint hint) const;
+    /// Clears the reminder to put the left signal off after pulling away, with its arrow.
+    void dropSignalReminder();
     bool panelShown() const { return PanelAnim && PanelAnim->active(); }
     void showNavigator(bool shown);
     void readOptions();

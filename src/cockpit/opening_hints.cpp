@@ -22,8 +22,7 @@ void OpeningHints::update() {
     } else if (step == Signal && cockpit.SceneChk != Mode::RoadTest && car().currentSpeed > kUnderWay &&
                cockpit.hintShown(Hint::LeftSignal)) {
         // Outside the test, whoever drives off without signalling is not nagged.
-        cockpit.hideHints({Hint::LeftSignal});
-        cockpit.helptextClear();
+        cockpit.dropSignalReminder();
     }
 }
 

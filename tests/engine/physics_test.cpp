@@ -77,7 +77,56 @@ TEST(Physics, SwitchingOnInsideATriggerEntersButNewShapesAndParentsDoNot) {
     game.steps(3);
     box.setEnabled(true);
     game.steps(3);
-    EXPECT_THAT(witness.seen, ElementsAre("enter Crate", "enter Crate"));
+    EXPECT_THAT(witness.seen, ElementsAre("enter Crate", "exit Crate", "enter Crate"));
+}
+
+// Whatever counts its visitors must come back to none, however they went.
+TEST(Physics, WhatGoesFromInsideATriggerLeavesItAndOnlyTheOtherSideHears) {
+    using Heard = std::vector<std::string>;
+    struct Case {
+        const char* how;
+        void (*leave)(Object& crate, Object& zone);
+        Heard gate, driver; ///< The driver is not asked once destroyed.
+    };
+    const Case cases[] = {
+        {"collider off",
+         [](Object& crate, Object&) { crate.get<Collider>()->setEnabled(false); },
+         {"enter Crate", "exit Crate"},
+         {"enter Zone"}},
+        {"object hidden", [](Object& crate, Object&) { crate.hide(); }, {"enter Crate", "exit Crate"}, {"enter Zone"}},
+        {"destroyed", [](Object& crate, Object&) { crate.destroy(); }, {"enter Crate", "exit Crate"}, {}},
+        {"zone hidden", [](Object&, Object& zone) { zone.hide(); }, {"enter Crate"}, {"enter Zone", "exit Zone"}},
+    };
+    for (const Case& how : cases) {
+        SCOPED_TRACE(how.how);
+        PhysicsGame game;
+        Object& zone = addTrigger(game, "Zone", {}).object();
+        Witness& gate = zone.add<Witness>();
+        Body& crate = game.addCrate("Crate", {0, 0, 0.2f}, kFloating);
+        Witness& driver = crate.object().add<Witness>();
+        game.steps(2);
+        how.leave(crate.object(), zone);
+        game.steps(3);
+        EXPECT_EQ(gate.seen, how.gate);
+        if (!how.driver.empty()) {
+            EXPECT_EQ(driver.seen, how.driver);
+        }
+    }
+}
+
+TEST(Physics, AnEndingSceneTellsNoScriptOfWhatLeft) {
+    struct Counter final : Script {
+        void onTriggerExit(Collider&) override { ++*heard; }
+        int* heard = nullptr;
+    };
+    int heard = 0;
+    {
+        PhysicsGame game;
+        addTrigger(game, "Zone", {}).object().add<Counter>().heard = &heard;
+        game.addCrate("Crate", {}, kFloating).object().add<Counter>().heard = &heard;
+        game.steps(2);
+    }
+    EXPECT_EQ(heard, 0);
 }
 
 TEST(Physics, CallbacksComeInOrderAndMayChangeAnything) {
@@ -95,7 +144,8 @@ TEST(Physics, CallbacksComeInOrderAndMayChangeAnything) {
         EXPECT_TRUE(game.physics().raycast({50, 5, 0}, -kUp));
     };
     game.steps(5);
-    EXPECT_THAT(witness.seen, ElementsAre("enter A", "enter C", "enter D"));
+    // B went before its enter was heard, so it is never heard; the rest go at the end of the frame.
+    EXPECT_THAT(witness.seen, ElementsAre("enter A", "enter C", "enter D", "exit A", "exit C", "exit D"));
 }
 
 TEST(Physics, ACollisionIsDescribedForEachReceiver) {

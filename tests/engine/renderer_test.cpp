@@ -180,6 +180,23 @@ TEST_F(Drawing, AMirrorShowsWhatIsBehindAndRestsWhileUnseen) {
     EXPECT_GT(withMirror, draw().drawCalls);
 }
 
+TEST_F(Drawing, AMirrorSeenOnlySmallIsDrawnSeldom) {
+    auto& mirror = scene.addObject("Mirror", {}, euler(0, 180, 0)).add<Camera>();
+    mirror.target = Texture::renderTarget({32, 32});
+    addSquare({0, 0, -5}, 3, unlit(kRed), euler(0, 180, 0));
+    MeshRenderer& glass = addSquare({0, 0, 5}, 4, {.shading = Shading::Unlit, .texture = mirror.target});
+    const auto framesWithMirror = [&] {
+        draw();
+        std::vector<int> draws;
+        for (int frame = 0; frame < 48; ++frame)
+            draws.push_back(draw().drawCalls);
+        return std::ranges::count(draws, std::ranges::max(draws));
+    };
+    EXPECT_EQ(framesWithMirror(), 48);
+    glass.object().setPosition({0, 0, 150}); // A few pixels across
+    EXPECT_EQ(framesWithMirror(), 4);
+}
+
 TEST_F(Drawing, LeavesOutWhatAViewCannotShowAndFreesWhatIsGone) {
     game.game().display().qualityLevel = 0;
     draw();
@@ -218,6 +235,35 @@ TEST_F(Drawing, FollowsWrittenMeshesAndBones) {
     EXPECT_THAT(pixel(kLeftSide), is(kRed));
     EXPECT_THAT(pixel(kCentre), is(kBlack));
     EXPECT_THAT(pixel(kRightSide), is(kGreen));
+}
+
+TEST_F(Drawing, TakesTheEditedAreaOfATextureOrTheWhole) {
+    const auto texture = Texture::blank({4, 4}, kRed, {.repeat = false, .mipmaps = false});
+    addSquare({0, 0, 5}, 4, {.shading = Shading::Unlit, .texture = texture});
+    draw();
+    EXPECT_THAT(pixel(kLeftSide), is(kRed));
+
+    texture->edit({{0, 0}, {2, 2}}).fill({0, 0, 2, 2}, kGreen); // The top left quarter
+    draw();
+    EXPECT_THAT(pixel({0.35f, 0.65f}), is(kGreen));
+    EXPECT_THAT(pixel({0.35f, 0.35f}), is(kRed));
+    EXPECT_THAT(pixel({0.65f, 0.65f}), is(kRed));
+
+    texture->edit().fill({0, 0, 4, 4}, kBlue);
+    draw();
+    EXPECT_THAT(pixel(kLeftSide), is(kBlue));
+    EXPECT_THAT(pixel(kRightSide), is(kBlue));
+}
+
+TEST_F(Drawing, TheFirstPicturePaintsTheTexturesOfSpareMaterialsToo) {
+    int paintings = 0;
+    const auto cracks = std::make_shared<Texture>([&] {
+        ++paintings;
+        return Bitmap({4, 4}, kWhite);
+    });
+    addSquare({0, 0, -5}, 1, unlit(kRed)).spareMaterials = {makeMaterial({.texture = cracks})};
+    draw();
+    EXPECT_EQ(paintings, 1);
 }
 
 TEST_F(Drawing, TheColourWaveSpreadsFromItsStart) {

@@ -1,4 +1,5 @@
 #include "traffic_watch.hpp"
+#include "vehicle/car/car_controle_script_android.hpp"
 #include "world/traffic/follower.hpp"
 
 namespace rw {
@@ -49,6 +50,22 @@ TEST(CityCruise, TheTrafficBehavesRoundALawfulPlayerForHalfAnHour) {
     EXPECT_EQ(game.pilotStatus(), "driving");
     EXPECT_THAT(watch.faults, IsEmpty());
     EXPECT_GT(watch.meanInSight, 8);
+}
+
+// The fuel station's start is in its yard, behind the pumps; the roundabout's is in a lane that leads nowhere.
+TEST(CityCruise, DrivesOnFromEveryStartPoint) {
+    constexpr int kStartPoints = 6;
+    for (int start = 0; start < kStartPoints; ++start) {
+        SCOPED_TRACE(start);
+        PlayedGame game;
+        game.prefs().setInt(pref::FreePosition, start);
+        game.enter(scenes::City, Mode::FreeDriving);
+        const Object& car = game.the<CarControleScriptAndroid>().object();
+        const Vec3 from = car.position();
+        game.setPilot(playtest::makePilot("cruise"));
+        EXPECT_TRUE(game.runUntil([&] { return distance(car.position(), from) > 60; }, 60));
+        EXPECT_EQ(game.pilotStatus(), "driving");
+    }
 }
 
 } // namespace

@@ -195,6 +195,25 @@ TEST(Driving, TiltSteersOnceItIsChosen) {
     EXPECT_NEAR(game.car().imt3->wheelAngle, 90, 0.5f);
 }
 
+// A locked rear axle that lets go would spin the light truck round.
+TEST(Driving, ACarTruckOrBusBrakedHardInAFastBendKeepsItsLine) {
+    for (const CarSlot slot : {CarSlot::Lumo, CarSlot::Packhorse, CarSlot::Metroliner}) {
+        CarGame game(slot, Mode::FreeDriving);
+        game.getReady();
+        game.drive(15, 70);
+        game.drive(2.5f, 70, 9);
+        game.robot->setFoot(Foot::Brake);
+        float worstSlide = 0; // m/s
+        for (int frame = 0; frame < 150 && game.car().currentSpeed > 0; ++frame) {
+            game.robot->steer(9);
+            game.frame();
+            worstSlide = std::max(worstSlide, std::abs(game.car().LocalVelocity.x));
+        }
+        EXPECT_EQ(game.car().currentSpeed, 0) << int(slot);
+        EXPECT_LT(worstSlide, 1) << int(slot);
+    }
+}
+
 TEST(Driving, TheTruckReversesFromAStart) {
     CarGame game(CarSlot::Packhorse);
     game.perform(game.robot->fastenBelt());

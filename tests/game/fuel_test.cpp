@@ -1,8 +1,10 @@
 #include "car_game.hpp"
+#include "vehicle/fuel/fuel_tank.hpp"
 #include "vehicle/fuel/gas_station.hpp"
 #include "vehicle/fuel/progress_bars.hpp"
 #include "world/regions/region_gates.hpp"
 #include "world/walking/character.hpp"
+#include "world/walking/character_camera.hpp"
 
 namespace rw {
 namespace {
@@ -57,6 +59,37 @@ TEST(Fuel, TheLastDropsDoNotStrandTheCar) {
     levelOf(game) = 0.005f;
     game.run(1);
     EXPECT_TRUE(game.control("GasStart"));
+}
+
+TEST(Fuel, TheDriverOnFootWalksThroughTheAttendantWithoutMovingHim) {
+    CarGame game;
+    game.prefs().setInt(pref::FreePosition, 3);
+    game.start(kDefaultCar, Mode::FreeDriving, scenes::City);
+    game.run(1.5f);
+    const Character& attendant = *game.the<FuelTank>().GasWorker;
+    const Vec3 post = attendant.object().position();
+    game.perform(game.robot->getOut());
+    Character& walker = game.robot->walker();
+    walker.placeAt({post - kForward * 2.0f, {}});
+    walker.cameraController->angleH = 0;
+    game.run(0.3f);
+    game.key(Key::Up, true);
+    float aside = 0; ///< m, the most that the walker is turned from a straight line
+    game.runUntil(
+        [&] {
+            aside = std::max(aside, std::abs(walker.object().position().x - post.x));
+            return false;
+        },
+        2.5f);
+    game.key(Key::Up, false);
+    EXPECT_GT(walker.object().position().z, post.z + 1);
+    EXPECT_LT(aside, 0.1f) << "through where he stands";
+    EXPECT_LT(distance(attendant.object().position(), post), 0.01f);
+
+    game.perform(game.robot->getIn());
+    EXPECT_TRUE(attendant.capsule->running()) << "solid again for the car";
+    game.run(1);
+    EXPECT_LT(distance(attendant.object().position(), post), 0.01f);
 }
 
 struct Visit {

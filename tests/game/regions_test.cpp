@@ -8,6 +8,7 @@
 #include "engine/services/display.hpp"
 #include "game/game_test.hpp"
 #include "shell/unlocks/gifts.hpp"
+#include "world/regions/area_switches.hpp"
 #include "world/regions/fog_tunnel.hpp"
 #include "world/regions/portals.hpp"
 #include "world/regions/region_gates.hpp"
@@ -116,6 +117,25 @@ TEST_F(OpenWorld, EachGateSwapsTheCityForItsRegionAndBackWithoutLeavingAnything)
         if (kind.grants != GiftKind::Grants::Hover && kind.className != "CarGift" && kind.className != "CarGift_All") {
             EXPECT_TRUE(gifts.contains(std::string(kind.className))) << kind.className;
         }
+}
+
+// The beach is there only while the player is near it, whichever gate they come back by.
+TEST_F(OpenWorld, AGateBringsBackTheBeachOnlyNearIt) {
+    start();
+    const Ref<Object> beach = game.scene().find("BeachSet");
+    const Bounds near = game.the<BeachChk>().object().get<Collider>()->worldBounds();
+    for (const Ref<RegionGate>& gate : game.scene().findComponents<RegionGate>()) {
+        SCOPED_TRACE(gate->className());
+        const bool mountain = gate->className() == "CrossOnOff2";
+        pass(gate->object(), 20);
+        game.tap(gate->kind().outButton);
+        if (mountain) {
+            EXPECT_FALSE(beach->activeSelf()) << "it has its own sea there";
+        }
+        pass(gate->object(), -20);
+        game.tap(gate->kind().backButton);
+        EXPECT_EQ(beach->activeSelf(), near.contains(game.scene().find("Car")->position()));
+    }
 }
 
 TEST_F(OpenWorld, ThePassIsOpenFromEndToEndAndItsFogComesAndGoes) {

@@ -1,4 +1,5 @@
 #include "car_game.hpp"
+#include "content/cars/car_shape.hpp"
 #include "content/traffic/takeover.hpp"
 #include "engine/render/camera.hpp"
 #include "layout_check.hpp"
@@ -69,22 +70,13 @@ TEST(Takeover, DrivesATrafficCarTwiceAndGoesBackToTheOwnOne) {
     EXPECT_LT(distance(game.the<CarDistanceLink>().object().position(), game.robot->position()), 1);
 }
 
-TEST(Takeover, ATakenElectricCarHumsAsTheGamesOwnDo) {
+TEST(Takeover, AnElectricCarOfTheCitysTrafficHumsAsTheGamesOwnDo) {
     CarGame game;
-    game.prefs().setInt(pref::FreePosition, 3);
-    game.start(kDefaultCar, Mode::FreeDriving, scenes::City);
-    game.perform(game.robot->getOut());
-    Ref<AICAR> taken;
-    game.scene().construct([&] {
-        Object& parked = game.scene().addObject("Parked");
-        const content::TrafficVehicle vehicle = content::buildTrafficVehicle(parked, {}, {CarSlot::Pulse});
-        content::allowTakeover(game.the<CarDistanceLink>())(vehicle, parked.addChild("Manager"));
-        taken = vehicle.driver;
-        taken->setEnabled(false);
-    });
-    taken->RGBDY->placeAtRest({{800, -1.8f, -1133}, euler(0, 90, 0)});
+    const std::string& electric = content::cars::carShape(CarSlot::Retrowave).name;
+    const Ref<AICAR> taken =
+        takeACarAtTheStation(game, [&](const AICAR& car) { return bool(car.object().child(electric)); });
+    ASSERT_TRUE(taken) << "the city's traffic has one";
     Object& body = taken->object();
-    game.perform(game.robot->walkTo(body.toWorldPoint({0, 0, -0.8f})));
     ASSERT_TRUE(taken->drivenByPlayer());
     EXPECT_FALSE(body.getInTree<EngineSoundAI>());
 

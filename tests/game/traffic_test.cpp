@@ -2,6 +2,7 @@
 
 #include "car_game.hpp"
 #include "common/layers.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "world/practice/exhibit_picker.hpp"
 #include "world/signals/traffic_lights.hpp"
 #include "world/traffic/junction_sets.hpp"
@@ -232,6 +233,25 @@ TEST(TrafficDensity, ATakenCarIsThePlayersUntilItIsLeft) {
     EXPECT_NEAR(game.player->object().position().z, 50, 1);
     seat->hide();
     EXPECT_TRUE(car.object().hasTag(tag::AI) && car.object().layer() == layer::AICar);
+}
+
+TEST(TrafficSound, OnlyTheFewNearestVehiclesAreHeard) {
+    TrafficGame game;
+    std::vector<Ref<AICAR>> cars;
+    for (const float z : {10, 20, 30, 40})
+        cars.emplace_back(game.addVehicle({0, 0, z}));
+    const auto heard = [&] {
+        std::vector<bool> playing;
+        for (const Ref<AICAR>& car : cars)
+            playing.push_back(car->object().get<AudioSource>()->isPlaying());
+        return playing;
+    };
+    game.run(2);
+    EXPECT_THAT(heard(), testing::ElementsAre(true, true, true, false));
+    EXPECT_GT(cars[0]->object().get<AudioSource>()->pitch, 1.1f);
+
+    game.movePlayer({500, 0, 0});
+    EXPECT_THAT(heard(), testing::Each(false));
 }
 
 TEST(StopWalls, OpenOnlyInTheirOwnPhase) {

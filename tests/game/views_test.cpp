@@ -3,6 +3,7 @@
 
 #include "cockpit/gear_swich.hpp"
 #include "cockpit/tyre_tuning.hpp"
+#include "common/layers.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
@@ -54,6 +55,44 @@ TEST(Views, TheChaseCameraHoldsTheCarSteadyAtEitherFrameRate) {
             game.frame();
             EXPECT_LT(distance(carOnScreen(), before), 0.3f) << rate;
         }
+    }
+}
+
+TEST(Views, TheChaseCameraComesInFrontOfALorryThatStopsCloseBehind) {
+    RigGame game;
+    Object& car = game.car().object();
+    const auto lensBehind = [&] { return -car.toLocalPoint(game.camera().position()).z; }; // m
+    EXPECT_GT(lensBehind(), 6.5f) << "with nothing behind, it keeps its distance";
+
+    constexpr float kGap = 3.5f, kLength = 8; // m from the car's middle to the lorry's front, and the lorry's length
+    Object& lorry = game.scene().addObject("Lorry", car.toWorldPoint(-kForward * (kGap + kLength / 2)), car.rotation());
+    lorry.setLayer(layer::AICar);
+    lorry.add<BoxCollider>(Vec3(2.5f, 3.6f, kLength), kUp * 1.8f);
+    game.run(0.5f);
+    EXPECT_LT(lensBehind(), kGap);
+    EXPECT_GT(lensBehind(), 1.5f) << "it still looks over the car";
+}
+
+TEST(Views, TheChaseCameraComesInFrontOfAWallBehindTheCarButNotOfATrigger) {
+    RigGame game(Mode::FreeDriving);
+    ASSERT_TRUE(game.runUntil([&] { return game.the<Vantor_Camera>().StartGo; }, 6));
+    const Object& car = game.car().object();
+    const auto behind = [&] { return -car.toLocalPoint(game.camera().position()).z; };
+    game.run(0.5f);
+    const float free = behind();
+    ASSERT_GT(free, 3.5f);
+
+    for (const bool trigger : {false, true}) {
+        Object& wall = game.scene().addObject("Wall", car.position() - car.forward() * 2.5f, car.rotation());
+        wall.add<BoxCollider>(Vec3(12, 8, 0.4f)).setTrigger(trigger);
+        game.run(0.2f);
+        if (trigger)
+            EXPECT_NEAR(behind(), free, 0.05f);
+        else
+            EXPECT_LT(behind(), 2.3f);
+        wall.destroy();
+        game.run(1.5f);
+        EXPECT_NEAR(behind(), free, 0.05f) << trigger;
     }
 }
 

@@ -60,19 +60,14 @@ void StartColGinung::StartLightChk2() {
     } else if (course().z == StartCheck::SignalOff) {
         if (cockpit().arrowlight1)
             cockpit().gamjumwin(Penalty::SignalLeftOn);
-        clearReminder();
+        cockpit().dropSignalReminder();
         course().z = StartCheck::Done;
     }
 }
 
 void StartColGinung::onFrame() {
     if (course().z == StartCheck::SignalOff && !cockpit().arrowlight1 && cockpit().hintShown(Hint::LeftSignal))
-        clearReminder();
-}
-
-void StartColGinung::clearReminder() {
-    cockpit().helptextClear();
-    cockpit().hideHints({Hint::LeftSignal});
+        cockpit().dropSignalReminder();
 }
 
 void EndCol2::onTriggerEnter(Collider& other) {

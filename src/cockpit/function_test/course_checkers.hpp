@@ -56,7 +56,6 @@ public:
 private:
     void StartLightChk();
     void StartLightChk2();
-    void clearReminder();
 };
 
 /// The finish line.

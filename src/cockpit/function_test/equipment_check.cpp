@@ -14,6 +14,13 @@ constexpr int kKeyPrompts = 3;
 
 } // namespace
 
+void Instructor::setTask(Recording recording, Lesson text, Step next) {
+    say(recording);
+    write(text);
+    allow(kTaskTime);
+    go(next);
+}
+
 // Each task forbids the controls of the others.
 void Instructor::watchOtherControls() {
     if (gamjumsw || !stepBetween(Step::EngineStarting, Step::WipersOff))
@@ -68,10 +75,7 @@ void Instructor::awaitKey() {
     if (talking() || !timeIsUp())
         return;
     if (timesvar++ < kKeyPrompts) {
-        say(Recording::engin10sec);
-        write(Lesson::TurnKey);
-        allow(kTaskTime);
-        go(Step::KeyAgain);
+        setTask(Recording::engin10sec, Lesson::TurnKey, Step::KeyAgain);
     } else {
         disqualify(Penalty::NeverStarted);
         write(Lesson::NeverStarted);
@@ -162,10 +166,7 @@ void Instructor::askForHeadlights() {
 void Instructor::awaitHeadlights() {
     if (cockpit().lightsw) {
         accept(*bbic);
-        say(Recording::sanglight);
-        write(Lesson::HighBeamOn);
-        allow(kTaskTime);
-        go(Step::HighBeam);
+        setTask(Recording::sanglight, Lesson::HighBeamOn, Step::HighBeam);
     } else if (timeIsUp()) {
         failTask(Penalty::TimeUp, Lesson::LightsFailed, Step::BeforeSignal);
     }
@@ -177,10 +178,7 @@ void Instructor::awaitHighBeam() {
     cockpit().showHints({Hint::HighBeam});
     if (cockpit().lightupsw) {
         accept(*bbic);
-        say(Recording::halight);
-        write(Lesson::LowBeamOn);
-        allow(kTaskTime);
-        go(Step::LowBeam);
+        setTask(Recording::halight, Lesson::LowBeamOn, Step::LowBeam);
     } else if (timeIsUp()) {
         failTask(Penalty::TimeUp, Lesson::HighBeamFailed, Step::BeforeSignal);
     }
@@ -214,10 +212,7 @@ void Instructor::askForSignal() {
     if (signalling() || !quiet())
         return;
     gamjumsw = false;
-    say(randomvar == 0 ? Recording::arrowlightleft : Recording::arrowlight);
-    write(Lesson::SignalOn);
-    allow(kTaskTime);
-    go(Step::SignalOn);
+    setTask(randomvar == 0 ? Recording::arrowlightleft : Recording::arrowlight, Lesson::SignalOn, Step::SignalOn);
 }
 
 void Instructor::awaitSignal() {
@@ -237,10 +232,7 @@ void Instructor::awaitSignal() {
 void Instructor::askForSignalOff() {
     if (bbic->isPlaying())
         return;
-    say(Recording::arrowlightoff);
-    write(Lesson::SignalOff);
-    allow(kTaskTime);
-    go(Step::SignalOff);
+    setTask(Recording::arrowlightoff, Lesson::SignalOff, Step::SignalOff);
 }
 
 void Instructor::awaitSignalOff() {
@@ -265,10 +257,7 @@ void Instructor::askForWipers() {
         return;
     gamjumsw = false;
     resetGear();
-    say(Recording::wiperson);
-    write(Lesson::WipersOn);
-    allow(kTaskTime);
-    go(Step::WipersOn);
+    setTask(Recording::wiperson, Lesson::WipersOn, Step::WipersOn);
 }
 
 void Instructor::awaitWipers() {

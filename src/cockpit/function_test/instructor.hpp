@@ -138,6 +138,8 @@ private:
     /// Time runs, and no chime or penalty is sounding.
     bool quiet() const;
     void allow(float seconds) { mytimer10 = seconds; }
+    /// Says and writes a task of the equipment check, allows it the usual time, and goes to the step that awaits it.
+    void setTask(Recording recording, Lesson text, Step next);
     /// Counts this frame off the time allowed, and shows what is left.
     bool timeIsUp();
     /// Sounds the chime, and takes the arrows and the countdown away.

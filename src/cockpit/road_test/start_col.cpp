@@ -19,7 +19,7 @@ void StartCol::onTriggerExit(Collider& other) {
 
 void StartCol::onFrame() {
     if (referee().z == WantSignalOff && !cockpit().arrowlight1 && cockpit().hintShown(Hint::LeftSignal))
-        dropReminder();
+        cockpit().dropSignalReminder();
 }
 
 void StartCol::StartLightChk() {
@@ -43,7 +43,7 @@ void StartCol::StartLightChk2() {
     case WantSignalOff:
         if (left)
             report(RoadFault::SignalLeftOnAfterPullingAway);
-        dropReminder();
+        cockpit.dropSignalReminder();
         break;
     case WantRightSignal:
         if ((left || !right) && !cockpit.arrowRChk)
@@ -56,11 +56,6 @@ void StartCol::StartLightChk2() {
     default: return;
     }
     ++referee().z;
-}
-
-void StartCol::dropReminder() {
-    cockpit().helptextClear();
-    cockpit().hideHints({Hint::LeftSignal});
 }
 
 } // namespace rw

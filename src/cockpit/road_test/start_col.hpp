@@ -18,7 +18,6 @@ public:
 private:
     void StartLightChk();
     void StartLightChk2();
-    void dropReminder();
 };
 
 } // namespace rw

@@ -7,7 +7,8 @@ namespace rw::content {
 namespace {
 
 constexpr int kPixels = 384;
-constexpr std::string_view kGrass = "#27553f", kRoad = "#8b95a3", kWay = "#2fb4ff";
+constexpr std::string_view kGrass = "#27553f", kRoad = "#8b95a3", kWay = "#2fb4ff", kRouteHint = "#5f87a8",
+                           kEdge = "#0d131c";
 
 /// In the picture's coordinates, which count downwards.
 Vec2 projected(Vec3 inPlan) {
@@ -26,8 +27,8 @@ std::string area(const Path& edge, std::string_view color) {
 }
 
 std::string dot(Vec3 place, std::string_view color) {
-    return format(R"(<circle cx="{}" cy="{}" r="26" fill="{}" stroke="#0d131c" stroke-width="8"/>)", projected(place).x,
-                  projected(place).y, color);
+    return format(R"(<circle cx="{}" cy="{}" r="26" fill="{}" stroke="{}" stroke-width="8"/>)", projected(place).x,
+                  projected(place).y, color, kEdge);
 }
 
 /// A stage without a start begins where the route does, and one without an end stays there.
@@ -40,11 +41,17 @@ std::string wayOf(const TestGrounds& grounds, const Data& stage) {
         return route.nearest(grounds.item(stage[key]).spot().toWorld(kRight));
     };
     const float from = along("start"), to = along("end");
-    std::string way;
+    const auto line = [](const Path& path, std::string_view color, int width) {
+        return format(R"(<polyline points="{}" fill="none" stroke="{}" stroke-width="{}" stroke-linejoin="round" )"
+                      R"(stroke-linecap="round"/>)",
+                      pointsOf(path), color, width);
+    };
+    // The whole route faintly, so that a stage shows where it lies in the test, and the stage's own way bold over a
+    // dark edge, so that it stands out on the small cards.
+    std::string way = line(route, kRouteHint, 12);
     if (to > from)
-        way = format(R"(<polyline points="{}" fill="none" stroke="{}" stroke-width="20" stroke-linejoin="round"/>)",
-                     pointsOf(route.slice(from, to)), kWay) +
-              dot(route.at(to).position, "#3ee07f");
+        way += line(route.slice(from, to), kEdge, 40) + line(route.slice(from, to), kWay, 24) +
+               dot(route.at(to).position, "#3ee07f");
     return way + dot(route.at(from).position, "#f3f6fa");
 }
 

@@ -10,6 +10,7 @@
 #include "world/navigator/destinations.hpp"
 #include "world/navigator/map.hpp"
 #include "world/navigator/navigator.hpp"
+#include "world/navigator/turn_announcer.hpp"
 
 namespace rw::content {
 namespace {
@@ -50,7 +51,7 @@ Mesh pinMesh() {
         auto turned = b.at({}, yaw);
         b.extrude(drop, -kHalfDepth, kHalfDepth);
     }
-    b.part(1).sphere({0, kEye, 0}, kRadius / 2, 10);
+    b.part(1).sphere({0, kEye, 0}, kRadius / 2, 16);
     return b.build();
 }
 
@@ -226,6 +227,7 @@ void addMapCanvas(const Rig& rig, const Atlas& atlas) {
     auto& map = canvas.add<gps::Map>();
     auto& navigator = canvas.add<gps::Navigator>();
     auto& helper = canvas.add<gps::DemoHelper>();
+    canvas.add<gps::TurnAnnouncer>();
     configure(map, atlas);
     map.myCanvas = canvas.get<ui::Canvas>();
     map.myCanvas->sortOrder = -1;

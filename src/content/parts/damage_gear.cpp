@@ -187,6 +187,9 @@ ShatterPart& addGlassAndAirbags(const CarModel& model, CarSlot slot) {
     glass.brokenMaterialPre = brokenGlass("CrackedGlass", cracked, struckAt, Shading::Glass);
     if (slot < CarSlot::Pulse)
         glass.brokenMaterial = brokenGlass("ShatteredGlass", shattered, struckAt, Shading::Lit);
+    for (const MaterialSlot& pane : model.glass)
+        pane.renderer->spareMaterials.insert(pane.renderer->spareMaterials.end(),
+                                             {glass.brokenMaterialPre, glass.brokenMaterial});
 
     glass.shatterParticles = addShards(root, canopy.top(0.6f, 0), 60, {0.05f, 0.13f});
     glass.shatterParticles2 = addShards(root, canopy.top(1.6f, 0) - kUp * 0.15f, 140, {0.02f, 0.05f});

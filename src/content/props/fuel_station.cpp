@@ -168,10 +168,6 @@ void wirePumps(Gas_Elec_Position_Change& pumps, const Scenery& scenery, const Fu
 
 } // namespace
 
-Spot fuelBayOf(const FuelStationPlan& plan) {
-    return originOf(plan).moved(kBay);
-}
-
 GasStation& addFuelStation(Object& parent, const FuelStationPlan& plan) {
     Object& ground = parent.addChild("FuelStationScenery");
     ground.setPosition(kUp * plan.place.y);

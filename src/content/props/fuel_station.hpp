@@ -19,7 +19,4 @@ struct FuelStationPlan {
 /// Canopy, pumps, charger, shop and bay, below `parent`, which must not be turned.
 GasStation& addFuelStation(Object& parent, const FuelStationPlan& plan);
 
-/// The middle of its bay.
-Spot fuelBayOf(const FuelStationPlan& plan);
-
 } // namespace rw::content

@@ -23,6 +23,13 @@ Object& addCheckpoint(Object& parent, int number, const Gate& gate) {
     return object;
 }
 
+Object& addFinishTrigger(Object& parent, Gate line, float depth, Layer layer) {
+    line.depth = depth;
+    Object& trigger = addGate(parent, "RaceFinishTrigger", line, layer);
+    trigger.hide();
+    return trigger;
+}
+
 Object& addCheckpointSensor(Object& vehicle) {
     Object& sensor = vehicle.addChild("CarPos");
     sensor.setLayer(layer::RaceSensor);

@@ -13,7 +13,8 @@ namespace {
 constexpr float kHalfLength = 32; // m of a gate's tunnel
 /// Long enough for the camera to have passed the dark by the time the car has left it.
 constexpr Vec3 kVolume{2 * kBoreHalfWidth, kBoreHeight, 18};
-constexpr float kChartMargin = 60; // m
+constexpr float kChartMargin = 60;      // m
+constexpr float kEdgeLineInset = 0.45f; // m from the walk's kerb to the edge line
 
 template <class Gate>
 RegionGate& addGate(Object& volume) {
@@ -39,6 +40,8 @@ void addTunnel(Scenery& scenery, const Spot& middle, const std::string& term) {
     addBore(scenery, axis);
     paveRoad(scenery, axis, 2 * kBoreHalfWidth);
     paintLine(scenery, axis, {hue::Yellow, 0.25f});
+    for (const float side : {-1.0f, 1.0f})
+        paintLine(scenery, axis.offset(side * (kBoreHalfWidth - kBoreWalk - kEdgeLineInset)));
     scenery.addObstacle(middle.moved(-kUp * 1.0f), {2 * kBoreHalfWidth, 1, 2 * kHalfLength});
     for (const auto& [mouth, leadsTo] : {std::pair(cityMouth, term), std::pair(farMouth, std::string("region.city"))})
         addSign(scenery, mouth.moved(-kForward * 0.7f),
@@ -47,10 +50,12 @@ void addTunnel(Scenery& scenery, const Spot& middle, const std::string& term) {
 
 /// Neither side can be seen from the other.
 void addDarkness(Object& gate) {
-    constexpr int kVeils = 4;
+    // Each deeper veil is darker, so that the dark comes on as a gradient rather than in steps.
+    constexpr float kAlphas[] = {1, 0.5f, 0.35f, 0.2f, 0.1f};
+    constexpr int kVeils = int(std::size(kAlphas)) - 1;
     MeshBuilder veils;
     for (int i = -kVeils; i <= kVeils; ++i)
-        veils.color(kBlack.withAlpha(i == 0 ? 1 : 0.3f)).panel({0, 4, 1.5f * float(i)}, {2 * kBoreHalfWidth + 1, 8});
+        veils.color(kBlack.withAlpha(kAlphas[std::abs(i)])).panel({0, 4, 1.5f * float(i)}, {2 * kBoreHalfWidth + 1, 8});
     gate.add<MeshRenderer>(veils.share(),
                            makeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha, .twoSided = true}))
         .castsShadow = false;
@@ -103,7 +108,6 @@ void addRegionGates(const OpenWorld& world) {
 
         RegionGate& gate = region.addGate(addVolume(gates, "Gate", middle, kVolume));
         gate.CityOff = world.city.fixed;
-        gate.seas = {world.sights.at("BeachSet").root};
         addDarkness(gate.object());
         addPrompt(canvas, gate, term);
         const CityLinks links{world.fuelStation.pumps, world.follower};
@@ -111,6 +115,8 @@ void addRegionGates(const OpenWorld& world) {
             region.build(root.addChild("Region", kUp * ground), plan, links);
         });
         if (const Ref<CrossOnOff2> summer = gate.object().get<CrossOnOff2>()) {
+            // The mountain has a sea of its own where the beach would be. Elsewhere the beach comes and goes by itself.
+            gate.seas = {world.sights.at("BeachSet").root};
             // Both catch a car that has somehow missed the gate, one on either side.
             addTrigger<CrossOnOff4>(gates, middle.moved(kForward * 14.0f), {kVolume.x, kVolume.y, 1}).imt2 = summer;
             addTrigger<CrossOnOff3>(gates, middle.moved(-kForward * (kHalfLength + 6)), {kVolume.x, kVolume.y, 1})

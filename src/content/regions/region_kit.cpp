@@ -2,8 +2,10 @@
 
 #include "common/layers.hpp"
 #include "content/ground/landscape.hpp"
+#include "content/ground/paving.hpp"
 #include "content/props/gift.hpp"
 #include "content/props/trees.hpp"
+#include "content/roads/streets.hpp"
 
 namespace rw::content {
 namespace {
@@ -92,7 +94,11 @@ void addBore(Scenery& scenery, const Path& axis) {
     const Outline arch = boreArch(0);
     MeshBuilder mesh;
     mesh.part(surface::Grass).color(grassColor(inPlan(axis.at(0).position))).sweep(axis, mound, Edges::Smooth);
-    mesh.part(surface::Concrete).color(Color::hex(0xb9b4ab)).sweep(axis, {arch.rbegin(), arch.rend()}, Edges::Smooth);
+    // The vault runs from the top of the right wall to that of the left one; tiles line the walls below it.
+    mesh.part(surface::Concrete)
+        .color(Color::hex(0xb9b4ab))
+        .sweep(axis, {arch.rbegin() + 1, arch.rend() - 1}, Edges::Smooth);
+    lineTunnelWalls(mesh, axis, kBoreHalfWidth, {arch.front().y, arch[1].y});
     for (const PathPoint& mouth : {axis.at(0), axis.at(axis.length())}) {
         const auto placed = mesh.at(mouth.position, mouth.heading());
         mesh.color(kStone).extrude(between(mound, boreArch(0.5f)), -0.5f, 0.5f);
@@ -107,6 +113,8 @@ void addBore(Scenery& scenery, const Path& axis) {
             mesh.part(surface::Glow).color(Color::hex(0xffd58a)).box({}, {0.5f, 0.14f, 2.6f});
         }
     scenery.add(mesh, Role::Structure);
+    for (const float side : {-1.0f, 1.0f})
+        addPavement(scenery, axis.offset(side * (kBoreHalfWidth - kBoreWalk / 2)), kBoreWalk, hue::Concrete);
     for (const PathPoint& point : axis.slice(5, axis.length() - 5).every(13))
         for (const Vec2& foot : {mound[2], mound[4], mound[6]})
             plantTree(scenery, Tree::Pine, point.beside(foot.x + scenery.random().range(-1, 1)) + kUp * (foot.y - 0.8f),

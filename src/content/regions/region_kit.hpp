@@ -38,7 +38,8 @@ void addPortal(Object& parent, const Spot& foot, Color color) {
 }
 
 inline constexpr float kBoreHalfWidth = 8, kBoreHeight = 7.5f; // m
-/// A lit tunnel along a path, under a mound. It brings no road.
+inline constexpr float kBoreWalk = 1.2f;                       ///< m, the width of the raised walk along each wall
+/// A lit tunnel along a path, under a mound, with a raised walk along each wall. It brings no road.
 void addBore(Scenery& scenery, const Path& axis);
 
 /// Rocks that slope from the edge of a basin down into its water.

@@ -29,6 +29,8 @@ PerWheel<Ref<Wheel>> addWheels(Object& parent, CarSlot slot) {
         Object& mount = parent.addChild(kNames[i], carDimensions(slot).hubs[i] + aboveHub);
         mount.setTag(tag::Wheel);
         wheels[i] = mount.add<Wheel>(settings);
+        if (slot == CarSlot::Packhorse && i >= 2)
+            wheels[i]->settings.sidewaysFriction.stiffness = 5;
     }
     return wheels;
 }

@@ -12,7 +12,7 @@ using Marker = NaviColl::Marker;
 /// m into a leg. The last junction's exit has been judged by its guidance before this.
 constexpr float kGateAt = 10;
 // m before the manoeuvre
-constexpr float kEarlyMarker = 115, kLateMarker = 22;
+constexpr float kFarMarker = 315, kEarlyMarker = 115, kLateMarker = 22;
 
 Guidance guidanceOf(Manoeuvre manoeuvre) {
     switch (manoeuvre) {
@@ -54,6 +54,9 @@ void addMarkers(const Volumes& volumes, const TestLeg& leg, const std::shared_pt
     const float first = leg.from + kGateAt + 1;
     if (leg.to - kEarlyMarker > first)
         add(Marker::None, first);
+    // The city's blocks are shorter than this, but a longer road of a route has its announcement.
+    if (leg.to - kFarMarker > first)
+        add(Marker::At300, leg.to - kFarMarker);
     add(Marker::At100, std::max(leg.to - kEarlyMarker, first));
     add(Marker::At10, leg.to - kLateMarker);
 }

@@ -15,6 +15,9 @@ void paintRoads(Scenery& scenery, const RoadNetwork& network);
 void addRoadSigns(Scenery& scenery, const RoadNetwork& network);
 /// The tube, and a hill over it. The zone must be straight.
 void addTunnel(Scenery& scenery, const Zone& zone);
+/// White tiles on both walls of a tube along `axis`, with a coloured band at head height; `height` is m from the
+/// road to the foot and to the top of the walls.
+void lineTunnelWalls(MeshBuilder& mesh, const Path& axis, float halfWidth, Vec2 height);
 
 /// From where to where along its first way a road has a planted island; nothing if there is no room for one.
 std::optional<Vec2> islandOf(const Road& road);

@@ -81,13 +81,8 @@ void addTube(Scenery& scenery, const Tunnel& tunnel) {
         vault.push_back(tunnel.arch(piece));
     MeshBuilder tube;
     tube.part(surface::Concrete).color(Color::hex(0xc9c4bb)).sweep(axis, vault, Edges::Smooth);
+    lineTunnelWalls(tube, axis, tunnel.half.x, {0, kWallHeight});
     tube.mirrored([&] {
-        const float x = tunnel.half.x;
-        tube.part(surface::Plain)
-            .color(hue::White)
-            .sweep(axis, {{x, 0}, {x, 1.9f}})
-            .sweep(axis, {{x, 2.6f}, {x, kWallHeight}});
-        tube.color(Color::hex(0x1f9c9a)).sweep(axis, {{x, 1.9f}, {x, 2.6f}});
         for (const PathPoint& point : axis.slice(3, axis.length() - 3).every(5.5f))
             tube.part(surface::Glow)
                 .color(Color::hex(0xffd58a))
@@ -116,6 +111,22 @@ void addPortal(Scenery& scenery, const Tunnel& tunnel, const Spot& mouth) {
 }
 
 } // namespace
+
+void lineTunnelWalls(MeshBuilder& mesh, const Path& axis, float halfWidth, Vec2 height) {
+    constexpr float kBandFoot = 1.9f, kBandTop = 2.6f; // m
+    constexpr Color kBand = Color::hex(0x1f9c9a);
+    for (const float x : {halfWidth, -halfWidth}) {
+        // Both run up the right wall and down the left one, so that they face the road.
+        const auto wall = [x](float foot, float top) {
+            return x > 0 ? Outline{{x, foot}, {x, top}} : Outline{{x, top}, {x, foot}};
+        };
+        mesh.part(surface::Plain)
+            .color(hue::White)
+            .sweep(axis, wall(height.x, kBandFoot))
+            .sweep(axis, wall(kBandTop, height.y));
+        mesh.color(kBand).sweep(axis, wall(kBandFoot, kBandTop));
+    }
+}
 
 float tunnelHillHeight(const Zone& zone, Vec2 point) {
     const Tunnel tunnel(zone);

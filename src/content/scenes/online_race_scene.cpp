@@ -49,18 +49,11 @@ void addStandings(Scene& scene, RaceManagerMP& manager, const StreetCircuit& cir
     laps.add<LapsSelectedMP>(laps.add<net::NetworkView>(kLapsView)).LapRequirement = readouts.laps;
 
     Object& checkpoints = *(manager.CheckpointManager = scene.addObject("CheckpointManager"));
-    const int count = int(circuit.centre.length() / kCheckpointSpacing);
-    for (int i = 0; i < count; ++i)
-        addCheckpoint(checkpoints, i + 1, circuit.gateAt(circuit.centre.length() * float(i) / float(count)))
-            .add<CheckpointMP>();
+    addCheckpoints<CheckpointMP>(checkpoints, circuit, kCheckpointSpacing);
     auto& standings = checkpoints.add<ChkManagerMP>();
     standings.PositionDisplay = readouts.place;
     standings.LapCounter = readouts.lap;
-
-    // It is armed by the crossing that it is to notice, so it reaches on to wherever the car has got by then.
-    Gate line = circuit.gateAt(0);
-    line.depth = 60;
-    (standings.RaceFinishTrigger = addGate(checkpoints, "RaceFinishTrigger", line, layer::Checkpoint))->hide();
+    standings.RaceFinishTrigger = addFinishTrigger(checkpoints, circuit.gateAt(0), 60, layer::Checkpoint);
     auto& finish = standings.RaceFinishTrigger->add<RaceFinishMP>();
     finish.onFinish.subscribe(addSound(manager.object(), Sound::Pass), &AudioSource::play);
     finish.onFinish.subscribe(finish, [readouts] {

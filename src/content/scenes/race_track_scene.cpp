@@ -9,6 +9,7 @@
 #include "content/rig/player_rig.hpp"
 #include "content/screens/race_screens.hpp"
 #include "content/sounds/sounds.hpp"
+#include "engine/physics/wheel.hpp"
 #include "engine/render/camera.hpp"
 #include "multiplayer/track/grid_start.hpp"
 #include "multiplayer/track/lap_time_js.hpp"
@@ -16,6 +17,7 @@
 #include "multiplayer/track/standings.hpp"
 #include "multiplayer/track/time_script.hpp"
 #include "vehicle/car/rig_identity.hpp"
+#include "vehicle/tyres/verge_grip.hpp"
 
 namespace rw::content {
 namespace {
@@ -79,18 +81,11 @@ void addSetup(Scene& scene, Race& race, Object& cards, const RaceReadouts& reado
 
 void addStandings(Scene& scene, Race& race, const Circuit& circuit, const RaceReadouts& readouts) {
     Object& checkpoints = *(race.flow->Checkpoints = addHidden(scene, "Checkpoints"));
-    const int count = int(circuit.centre.length() / kCheckpointSpacing);
-    for (int i = 0; i < count; ++i)
-        addCheckpoint(checkpoints, i + 1, circuit.gateAt(circuit.centre.length() * float(i) / float(count)))
-            .add<Checkpoint>();
-
+    addCheckpoints<Checkpoint>(checkpoints, circuit, kCheckpointSpacing);
     auto& manager = checkpoints.add<ChkManager>();
     manager.PositionDisplay = readouts.place;
     manager.LapCounter = readouts.lap;
-    // It is armed by the crossing that it is to notice, so it reaches on to wherever the car has got by then.
-    Gate line = circuit.gateAt(0);
-    line.depth = kCheckpointSpacing;
-    (manager.RaceFinishTrigger = addGate(checkpoints, "RaceFinishTrigger", line, layer::Checker))->hide();
+    manager.RaceFinishTrigger = addFinishTrigger(checkpoints, circuit.gateAt(0), kCheckpointSpacing, layer::Checker);
     race.finish = manager.RaceFinishTrigger->add<RaceFinish>();
     race.finish->Panel2 = readouts.root;
 }
@@ -161,8 +156,11 @@ void enterRig(const Rig& rig, const Race& race) {
     race.finish->ViewModes = cockpit.CarCamera;
     race.finish->PauseButton = rig.screen.pause->object();
     race.finish->Panel1 = cockpit.CanvasCar;
-    if (isMotorbike(rigIdentity(*rig.root).slot))
+    if (isMotorbike(rigIdentity(*rig.root).slot)) {
         pairWheelToggles(*race.timer);
+    } else {
+        rig.car->object().add<VergeGrip>().car = rig.car;
+    }
 
     cockpit.onPause.subscribe(*race.time, [time = race.time] { time->follow(true); });
     cockpit.onResume.subscribe(*race.time, [time = race.time] { time->follow(false); });

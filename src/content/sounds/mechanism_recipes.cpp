@@ -27,15 +27,14 @@ Signal servo(Random& random, float seconds, float from, float to) {
         .level(0.2f);
 }
 
-/// A latch, a motor, and the stop at the end of its travel.
+} // namespace
+
 void poweredPanel(Signal& out, Random& random, float from, float to, float stop) {
     const float travel = out.seconds() - 0.35f;
     click(out, random, 0, 1300, 0.5f);
     out.add(servo(random, travel, from, to), 1, 0.04f);
     thud(out, random, travel, 85, stop);
 }
-
-} // namespace
 
 void buttonClick(Signal& out, Random& random) {
     click(out, random, 0, 1900);
@@ -92,25 +91,9 @@ void doorClose(Signal& out, Random& random) {
     click(out, random, 0.08f, 1400, 0.3f);
 }
 
-void windowDown(Signal& out, Random& random) {
-    poweredPanel(out, random, 165, 178, 0.3f);
-}
-
-void windowUp(Signal& out, Random& random) {
-    poweredPanel(out, random, 158, 136, 0.6f);
-}
-
 void trunkUp(Signal& out, Random& random) {
     thud(out, random, 0.01f, 110, 0.6f);
     poweredPanel(out, random, 104, 122, 0.2f);
-}
-
-void trunkDown(Signal& out, Random& random) {
-    poweredPanel(out, random, 126, 110, 1.1f);
-}
-
-void spoilerMotor(Signal& out, Random& random) {
-    poweredPanel(out, random, 230, 250, 0.35f);
 }
 
 void repair(Signal& out, Random& random) {

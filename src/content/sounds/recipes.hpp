@@ -15,11 +15,14 @@ void beltClick(Signal& out, Random& random);
 void wiper(Signal& out, Random& random);
 void doorOpen(Signal& out, Random& random);
 void doorClose(Signal& out, Random& random);
-void windowDown(Signal& out, Random& random);
-void windowUp(Signal& out, Random& random);
 void trunkUp(Signal& out, Random& random);
-void trunkDown(Signal& out, Random& random);
-void spoilerMotor(Signal& out, Random& random);
+/// A latch, a small geared motor that runs up to `from` Hz and drifts to `to` under its load, and the stop at the end
+/// of its travel, as loud as `stop`: windows, lids and spoilers.
+void poweredPanel(Signal& out, Random& random, float from, float to, float stop);
+template <float From, float To, float Stop>
+void poweredPanel(Signal& out, Random& random) {
+    poweredPanel(out, random, From, To, Stop);
+}
 void repair(Signal& out, Random& random);
 void fuelPump(Signal& out, Random& random);
 void charger(Signal& out, Random& random);

@@ -5,6 +5,7 @@
 #include "content/traffic/traffic_zones.hpp"
 #include "world/traffic/junction_sets.hpp"
 #include "world/traffic/presence.hpp"
+#include "world/traffic/traffic_voices.hpp"
 
 namespace rw::content {
 namespace {
@@ -15,10 +16,11 @@ constexpr float kFirstStart = 14;     // m into a lane
 constexpr float kRoamerSpacing = 450; // m
 constexpr float kRoomInRing = 0.4f;   // m
 
+// One is electric, for a player to take and hear hum.
 constexpr CarSlot kModels[] = {
-    CarSlot::Lumo,     CarSlot::Lumo,     CarSlot::Lumo,     CarSlot::Pip,       CarSlot::Pip,
-    CarSlot::Voyage,   CarSlot::Voyage,   CarSlot::Consul,   CarSlot::Consul,    CarSlot::Ridgeway,
-    CarSlot::Ridgeway, CarSlot::Meridian, CarSlot::Meridian, CarSlot::Packhorse, CarSlot::Maverick,
+    CarSlot::Lumo,     CarSlot::Lumo,     CarSlot::Retrowave, CarSlot::Pip,       CarSlot::Pip,
+    CarSlot::Voyage,   CarSlot::Voyage,   CarSlot::Consul,    CarSlot::Consul,    CarSlot::Ridgeway,
+    CarSlot::Ridgeway, CarSlot::Meridian, CarSlot::Meridian,  CarSlot::Packhorse, CarSlot::Maverick,
 };
 constexpr TruckBody kTrucks[] = {TruckBody::Tipper, TruckBody::Box, TruckBody::Tanker};
 constexpr unsigned kCarPaints[] = {0xf0f1ee, 0xf0f1ee, 0xb9bec5, 0x6a7078, 0x1c1e22, 0xb3202a, 0x1f4f9c,
@@ -176,6 +178,7 @@ CarDistanceLink& addPlayerFollower(Scene& scene) {
     follower.setLayer(layer::PlayerZone);
     follower.add<Body>(BodySettings{.kinematic = true});
     follower.add<SphereCollider>(kZoneRadius).setTrigger(true);
+    follower.add<TrafficVoices>();
     return follower.add<CarDistanceLink>();
 }
 

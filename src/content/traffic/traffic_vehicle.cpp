@@ -4,6 +4,9 @@
 
 #include "common/layers.hpp"
 #include "common/tags.hpp"
+#include "content/sounds/sounds.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "world/traffic/traffic_voices.hpp"
 
 namespace rw::content {
 namespace {
@@ -22,6 +25,10 @@ struct Handling {
     float acceleration; ///< m/s² from rest
     float grip;         ///< The hardest braking, in g.
 };
+
+/// Quiet: the player hears it only from the few vehicles nearest, beside the own engine.
+constexpr SoundEmitter kEngine{
+    .volume = 0.5f, .loop = true, .spatialBlend = 1, .minDistance = 6, .maxDistance = 45, .dopplerLevel = 1};
 
 constexpr Handling kCar{{}, 950, 3.6f, 2.2f};
 constexpr Handling kBus{{0, -0.8f, 3.5f}, 440, 2.18f, 0.8f}; // Its fixed torque allows no more.
@@ -110,6 +117,15 @@ void addWheels(AICAR& car, const Shell& shell, float cruiseSpeed) {
         }
 }
 
+/// Trucks have the light truck's diesel.
+void addEngine(AICAR& car, const VehicleSettings& settings, bool electric) {
+    const auto* slot = std::get_if<CarSlot>(&settings.model);
+    auto& sound = car.object().add<AudioSource>(electric ? soundClip(Sound::ElectricHum)
+                                                         : engineLoopClip(slot ? *slot : CarSlot::Packhorse));
+    static_cast<SoundEmitter&>(sound) = kEngine;
+    car.scene().shared<TrafficEngines>().engines.push_back({car, sound});
+}
+
 /// The steer angle is a gain times the sine of the waypoint's bearing. This gain keeps the rear axle on any circle.
 void tuneSteering(AICAR& car, float frameZ) {
     const auto middleOf = [](const Ref<Wheel>& first, const Ref<Wheel>& second) {
@@ -140,6 +156,7 @@ TrafficVehicle buildTrafficVehicle(Object& parent, const Pose& onRoad, const Veh
     vehicle.rideHeight = origin.y - shell.ground;
     car.centerOfMass.y = kCentreHeight - vehicle.rideHeight;
     addWheels(car, shell, settings.cruiseSpeed);
+    addEngine(car, settings, vehicle.electric);
     tuneSteering(car, car.Bus ? rayStart.z : 0);
     if (car.Bus) {
         // A bus takes a waypoint at 20 units, which would cut every corner if they were metres.

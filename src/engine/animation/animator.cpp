@@ -77,10 +77,6 @@ std::size_t Animator::indexOf(std::string_view state) const {
     throw std::invalid_argument(format("the animator has no state \"{}\"", state));
 }
 
-bool Animator::hasState(std::string_view state) const {
-    return std::ranges::any_of(states_, [&](const State& known) { return known.settings.name == state; });
-}
-
 float Animator::speedOf(const State& state) const {
     const AnimatorState& settings = state.settings;
     return speed * settings.speed * (settings.speedParameter.empty() ? 1 : getFloat(settings.speedParameter));
@@ -126,10 +122,6 @@ void Animator::reset() {
 const std::string& Animator::state() const {
     static const std::string none;
     return layers_.empty() ? none : states_[layers_.back().state].settings.name;
-}
-
-float Animator::normalisedTime() const {
-    return layers_.empty() ? 0 : layers_.back().time;
 }
 
 Animator::Parameter& Animator::parameter(std::string_view name) {

@@ -65,10 +65,7 @@ public:
     void crossFade(std::string_view state, float seconds);
     /// Back to the start of the default state, with parameters cleared and the objects as they were at first.
     void reset();
-    bool hasState(std::string_view state) const;
     const std::string& state() const;
-    /// The share of the current state that has played; it passes 1 in a loop.
-    float normalisedTime() const;
 
     void setFloat(std::string_view parameter, float value);
     /// Approaches the value in about `dampTime` seconds.

@@ -12,6 +12,18 @@ namespace rw {
 
 enum class FontWeight { Regular, Bold };
 
+/// Whole pixels of a picture, counted from the top left.
+struct PixelArea {
+    Int2 corner{0, 0};
+    Int2 size{0, 0};
+
+    /// The smallest area that holds both.
+    PixelArea joined(const PixelArea& other) const {
+        const Int2 from = glm::min(corner, other.corner), to = glm::max(corner + size, other.corner + other.size);
+        return {from, to - from};
+    }
+};
+
 /// A picture in memory: sRGB bytes with straight alpha, the top row first.
 struct Bitmap {
     using Pixel = glm::u8vec4;

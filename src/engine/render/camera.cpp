@@ -38,15 +38,6 @@ Vec3 Camera::worldToScreen(Vec3 point) const {
     return {area.centre() + onScreen * area.size() * 0.5f, inView.z};
 }
 
-Ray Camera::screenToRay(Vec2 pixel) const {
-    const Rect area = pixelArea(game().display().size);
-    const Mat4 projection = projectionMatrix(area.width / area.height);
-    const Vec2 across = (pixel - area.centre()) * 2.0f / area.size() / Vec2(projection[0][0], projection[1][1]);
-    if (orthographicSize)
-        return {object().position() + object().toWorldDirection({across, 0}), object().forward()};
-    return {object().position(), object().toWorldDirection(normalized(Vec3(across, 1)))};
-}
-
 Ref<Camera> Camera::main(Scene& scene) {
     Camera* top = nullptr;
     for (Camera* camera : runningIn(scene)) {

@@ -8,11 +8,6 @@
 
 namespace rw {
 
-struct Ray {
-    Vec3 origin;
-    Vec3 direction;
-};
-
 /// Looks along its object's z axis. Cameras with a target draw first; then those of the screen, by rising `depth`. A
 /// camera that a later one covers wholly is skipped, and so is one whose target nothing showed in the last frame.
 class Camera final : public Listed<Camera> {
@@ -34,7 +29,6 @@ public:
 
     /// Pixels from the bottom left; z is the distance ahead of the camera, negative behind it.
     Vec3 worldToScreen(Vec3 point) const;
-    Ray screenToRay(Vec2 pixel) const;
 
     /// From world space to the camera's own, whatever its object's scale.
     Mat4 viewMatrix() const;

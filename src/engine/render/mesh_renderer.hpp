@@ -22,7 +22,10 @@ public:
     MeshRenderer(MeshPtr mesh, std::vector<MaterialPtr> materials);
 
     MeshPtr mesh;
-    std::vector<MaterialPtr> materials;    ///< One for each part of the mesh.
+    std::vector<MaterialPtr> materials; ///< One for each part of the mesh.
+    /// Materials that a script may give it later, such as cracked glass. The renderer prepares them with the scene's
+    /// own, so that the change does not stall its frame.
+    std::vector<MaterialPtr> spareMaterials;
     std::vector<DetailLevel> detailLevels; ///< Nearest first.
     float drawDistance = kInfinity;        ///< m
     bool castsShadow = true;

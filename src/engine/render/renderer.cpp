@@ -13,6 +13,10 @@ namespace {
 
 /// How often the copies of dead meshes and textures are freed, besides at every change of scene.
 constexpr std::uint64_t kSweepInterval = 120; // frames
+/// A picture that was only seen at less than this share of its own size, such as a mirror's on a car far off, is
+/// drawn again only after so many frames.
+constexpr float kSmallShare = 0.25f;
+constexpr std::uint64_t kSmallPictureInterval = 12; // frames
 
 bool covers(const Rect& outer, const Rect& inner) {
     return all(lessThanEqual(outer.min(), inner.min())) && all(greaterThanEqual(outer.max(), inner.max()));
@@ -114,10 +118,8 @@ private:
             if (!camera->target) {
                 if (camera->viewport.width > 0 && camera->viewport.height > 0)
                     screenCameras_.push_back(camera);
-            } else if (camera->target->isRenderTarget()) {
-                const gl::GpuTexture& target = device_.resources.texture(camera->target);
-                if (target.drawnIn == 0 || target.shownIn + 1 == device_.frame)
-                    targetCameras_.push_back(camera);
+            } else if (camera->target->isRenderTarget() && isWanted(device_.resources.texture(camera->target))) {
+                targetCameras_.push_back(camera);
             }
         }
         const auto byDepth = [](const Camera* camera) { return std::pair(camera->depth, camera->order()); };
@@ -128,6 +130,15 @@ private:
             camera =
                 std::any_of(camera + 1, screenCameras_.end(), coversIt) ? screenCameras_.erase(camera) : camera + 1;
         }
+    }
+
+    bool isWanted(const gl::GpuTexture& target) const {
+        if (target.drawnIn == 0)
+            return true;
+        if (target.shownIn + 1 != device_.frame)
+            return false;
+        const bool isSmall = target.shownAcross < kSmallShare * length(Vec2(target.target.size()));
+        return !isSmall || device_.frame - target.drawnIn >= kSmallPictureInterval;
     }
 
     View screenView(const Camera& camera, Int2 screenSize) const {

@@ -18,6 +18,12 @@ std::shared_ptr<Texture> Texture::renderTarget(Int2 size) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::blank(Int2 size, Color fill, TextureSettings settings) {
+    auto texture = std::make_shared<Texture>(Bitmap(size, fill), settings);
+    texture->blankFill_ = fill;
+    return texture;
+}
+
 const Bitmap& Texture::bitmap() const {
     if (paint_) {
         bitmap_ = paint_();
@@ -26,10 +32,40 @@ const Bitmap& Texture::bitmap() const {
     return bitmap_;
 }
 
+namespace {
+
+/// Enough for the glyphs of a whole screen of text, drawn anew into a blank texture.
+constexpr std::size_t kRememberedChanges = 2048;
+
+} // namespace
+
 Bitmap& Texture::edit() {
     bitmap();
     ++id_.revision;
+    changes_.clear();
+    blankFill_.reset();
     return bitmap_;
+}
+
+Bitmap& Texture::edit(PixelArea area) {
+    bitmap();
+    changes_.emplace_back(++id_.revision, area);
+    if (changes_.size() > kRememberedChanges)
+        changes_.pop_front();
+    return bitmap_;
+}
+
+std::optional<PixelArea> Texture::changedSince(std::uint32_t revision) const {
+    if (revision == id_.revision)
+        return PixelArea{};
+    // Revisions count up by one with each edit, so the next one after `revision` must still be known.
+    const auto next = std::ranges::find(changes_, revision + 1, &std::pair<std::uint32_t, PixelArea>::first);
+    if (next == changes_.end())
+        return std::nullopt;
+    PixelArea area = next->second;
+    for (auto later = next; later != changes_.end(); ++later)
+        area = area.joined(later->second);
+    return area;
 }
 
 TexturePtr cachedTexture(std::string_view key, std::function<Bitmap()> paint, TextureSettings settings) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@ public:
     explicit Texture(std::function<Bitmap()> paint, TextureSettings settings = {});
     /// Holds whatever a camera draws into it.
     static std::shared_ptr<Texture> renderTarget(Int2 size);
+    /// One colour, until areas of it are edited. The renderer takes only those.
+    static std::shared_ptr<Texture> blank(Int2 size, Color fill, TextureSettings settings = {});
 
     const TextureSettings& settings() const { return settings_; }
     const ResourceId& id() const { return id_; }
@@ -30,13 +33,22 @@ public:
     const Bitmap& bitmap() const;
     /// For writing; the renderer takes the new pixels.
     Bitmap& edit();
+    /// For writing within an area, whose pixels alone the renderer then takes again.
+    Bitmap& edit(PixelArea area);
+    /// All that was edited since that revision, if it is still known.
+    std::optional<PixelArea> changedSince(std::uint32_t revision) const;
+    /// For a blank texture: the colour of what was never edited.
+    std::optional<Color> blankFill() const { return blankFill_; }
 
 private:
     mutable Bitmap bitmap_;
     mutable std::function<Bitmap()> paint_;
     TextureSettings settings_;
     std::optional<Int2> targetSize_;
+    std::optional<Color> blankFill_;
     ResourceId id_;
+    /// The areas of the latest edits, each with the revision that it made; emptied by an edit of the whole.
+    std::deque<std::pair<std::uint32_t, PixelArea>> changes_;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -31,6 +31,8 @@ public:
     void setEnabled(bool enabled);
     /// Between onEnable and onDisable: enabled, on an object that is active in the scene.
     bool running() const { return running_; }
+    /// Being destroyed: it is having, or has had, its last callbacks.
+    bool dying() const { return dying_; }
     /// Removes this component at the end of the frame.
     void destroy();
 

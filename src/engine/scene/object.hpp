@@ -156,7 +156,6 @@ public:
     void translate(Vec3 localOffset) { setPosition(position() + rotation() * localOffset); }
     /// Turns about its own axes.
     void rotate(Vec3 angles) { setLocalRotation(localRotation_ * euler(angles)); }
-    void rotateAround(Vec3 point, Vec3 axis, float angle);
 
 private:
     friend class Component;

@@ -55,11 +55,6 @@ void Object::lookAt(Vec3 point, Vec3 up) {
         setRotation(lookRotation(direction, up));
 }
 
-void Object::rotateAround(Vec3 point, Vec3 axis, float angle) {
-    const Quat turn = angleAxis(angle, axis);
-    setPose({point + turn * (position() - point), turn * rotation()});
-}
-
 // Position and rotation are followed apart, so that a script that turns a body every frame does not hold it back.
 void Object::writeLocal(const Vec3* position, const Quat* rotation) {
     const bool moves = position && *position != localPosition_;

@@ -55,8 +55,7 @@ void Atlas::makeRoom(bool grow) {
 
 void Atlas::clear(int side) {
     side_ = side;
-    texture_ =
-        std::make_shared<Texture>(Bitmap(Int2(side), kEmpty), TextureSettings{.repeat = false, .mipmaps = false});
+    texture_ = Texture::blank(Int2(side), kEmpty, {.repeat = false, .mipmaps = false});
     shelves_.clear();
     glyphs_.clear();
     icons_.clear();
@@ -73,7 +72,7 @@ Atlas::Entry Atlas::add(const Bitmap& picture) {
         overflowed_ = true;
         return {};
     }
-    Bitmap& page = texture_->edit();
+    Bitmap& page = texture_->edit({*place + kBorder, picture.size});
     for (int y = 0; y < picture.size.y && picture.size.x > 0; ++y)
         std::copy_n(&picture.at(0, y), picture.size.x, &page.at(place->x + kBorder, place->y + kBorder + y));
     const Vec2 corner = Vec2(place->x, side_ - place->y - room.y) / float(side_), size = Vec2(room) / float(side_);

@@ -23,10 +23,6 @@ Vec2 Box::size() const {
     return frameOf(object()).rect.size();
 }
 
-std::array<Vec2, 4> Box::screenCorners() const {
-    return frameOf(object()).corners();
-}
-
 Rect Box::screenRect() const {
     return frameOf(object()).screenRect();
 }

@@ -73,9 +73,7 @@ public:
     bool staysOnScreen = false;
 
     Vec2 size() const; ///< Canvas units
-    /// Pixels from the bottom left: bottom left, top left, top right, bottom right.
-    std::array<Vec2, 4> screenCorners() const;
-    /// The upright rectangle round those corners.
+    /// Pixels from the bottom left: the upright rectangle round its corners.
     Rect screenRect() const;
     /// From pixels to canvas units about the pivot, and back.
     Vec2 toLocal(Vec2 pixel) const;

@@ -2,7 +2,6 @@
 
 #include "engine/scene/game.hpp"
 #include "engine/services/localisation.hpp"
-#include "engine/ui/layout.hpp"
 
 namespace rw::ui {
 
@@ -54,10 +53,6 @@ void Text::setTerm(std::string term) {
     setText(term.empty() ? term : localisation.translate(term));
     term_ = std::move(term);
     languageRevision_ = localisation.revision();
-}
-
-Vec2 Text::extent() const {
-    return layout(frameOf(object()).rect.size()).bounds.size();
 }
 
 const TextLayout& Text::layout(Vec2 boxSize) const {

@@ -77,8 +77,6 @@ public:
     void setText(std::string text);
     /// Shows a term, and follows the language from then on.
     void setTerm(std::string term);
-    /// The room that the text takes, in canvas units.
-    Vec2 extent() const;
     /// The text as set in a box of that size; worked out again only when something has changed.
     const TextLayout& layout(Vec2 boxSize) const;
 

@@ -33,6 +33,17 @@ void PrimitiveBase::UpdateMesh() {
     mesh().changed();
 }
 
+void PrimitiveBase::setMeasure(float& measure, float value) {
+    measure = value;
+    UpdateShape();
+}
+
+Tween& PrimitiveBase::tweenMeasure(float& measure, float endValue, float duration, float delay) {
+    const auto get = [&measure] { return measure; };
+    const auto set = [this, &measure](float value) { setMeasure(measure, value); };
+    return tweenValue(*this, get, set, endValue, duration).delay(delay);
+}
+
 void RectMesh::InitMesh() {
     mesh().indices = {0, 2, 3, 0, 3, 1};
     mesh().uvs = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
@@ -47,14 +58,11 @@ void RectMesh::UpdateShape() {
 }
 
 void RectMesh::setLength(float length) {
-    m_Length = length;
-    UpdateShape();
+    setMeasure(m_Length, length);
 }
 
 Tween& RectMesh::DoLength(float endValue, float duration, float delay) {
-    const auto get = [this] { return m_Length; };
-    const auto set = [this](float length) { setLength(length); };
-    return tweenValue(*this, get, set, endValue, duration).delay(delay);
+    return tweenMeasure(m_Length, endValue, duration, delay);
 }
 
 void RingMesh::InitMesh() {
@@ -82,19 +90,15 @@ void RingMesh::UpdateShape() {
 }
 
 void RingMesh::setAngleBegin(float angle) {
-    angleBegin = angle;
-    UpdateShape();
+    setMeasure(angleBegin, angle);
 }
 
 void RingMesh::setAngleEnd(float angle) {
-    angleEnd = angle;
-    UpdateShape();
+    setMeasure(angleEnd, angle);
 }
 
 Tween& RingMesh::DoEndAngle(float endValue, float duration, float delay) {
-    const auto get = [this] { return angleEnd; };
-    const auto set = [this](float angle) { setAngleEnd(angle); };
-    return tweenValue(*this, get, set, endValue, duration).delay(delay);
+    return tweenMeasure(angleEnd, endValue, duration, delay);
 }
 
 } // namespace rw

@@ -22,6 +22,10 @@ public:
 
 protected:
     Mesh& mesh();
+    /// Sets one of the shape's measures, and rebuilds it.
+    void setMeasure(float& measure, float value);
+    /// Tweens one of the shape's measures, rebuilding it at every change.
+    Tween& tweenMeasure(float& measure, float endValue, float duration, float delay);
 
 private:
     std::shared_ptr<Mesh> mesh_;

@@ -42,12 +42,14 @@ protected:
 
 private:
     void place();
+    Vec3 clearOfWalls(Vec3 pivot, Vec3 wanted);
 
     Ref<Camera> thisCam;
     float playerSpeed = 0;        ///< Speed units, smoothed.
     float targetFieldOfView = 60; ///< Degrees
     Quat currentRotation;
     bool started_ = false;
+    float reach_ = kInfinity; ///< m from above the car, as far as walls let it
 };
 
 /// The chase camera of a traffic car.

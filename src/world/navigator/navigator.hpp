@@ -47,6 +47,7 @@ public:
 
     bool hasTarget() const { return targetUIPoint != Vec2(); }
     const std::optional<Path>& currentPath() const { return currentPath_; }
+    const PathsGraph& graph() const { return *graph_; }
     void SetTargetPoint(Vec3 worldPoint);
     void StopNavigation();
     void SpeakGuide(Phrase phrase);

@@ -202,6 +202,11 @@ void Character::setPresent(bool present) {
         part->setActive(present);
 }
 
+void Character::setSolid(bool solid) {
+    capsule->setEnabled(solid);
+    rb->setEnabled(solid);
+}
+
 void Character::placeAt(const Pose& ground) {
     rb->placeAtRest(ground);
     animator->object().setPose(ground);

@@ -66,6 +66,9 @@ public:
 
     /// Shows or hides the player's character together with its camera and its interface.
     void setPresent(bool present);
+    /// Not solid, nothing meets the character and it stays where it stands; its body rests with its collider, or it
+    /// would fall.
+    void setSolid(bool solid);
     void placeAt(const Pose& ground);
     /// The clip sets the pace, so a stride must lose nothing to the ground's friction, or the feet would slip on it;
     /// standing, the friction holds the character on a slope. A stride that meets a kerb steps up onto it.

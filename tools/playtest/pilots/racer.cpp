@@ -7,6 +7,8 @@
 #include "multiplayer/online/online_standings.hpp"
 #include "multiplayer/track/grid_start.hpp"
 #include "multiplayer/track/standings.hpp"
+#include "playtest/game_state.hpp"
+#include "vehicle/bike/bike_control.hpp"
 
 namespace rw::playtest {
 namespace {
@@ -47,8 +49,57 @@ Play Racer::play() {
     }
     if (driver().control("Play"))
         co_await tap("Play");
+    if (Zorvik2::BikeControl* bike = findBike()) {
+        co_await rideLaps(*bike);
+        co_return;
+    }
     co_await getReady();
     co_await driveLaps();
+}
+
+Zorvik2::BikeControl* Racer::findBike() {
+    const Ref<GearSwich> cockpit = playersCockpit(driver().scene());
+    if (!cockpit || !cockpit->BikePack || cockpit->CarPack->active())
+        return nullptr;
+    return cockpit->BikePack->getInTree<Zorvik2::BikeControl>(Search::All).get();
+}
+
+// The keys steer fully or not at all, and the bike eases towards either, so they are held in bursts that keep its
+// steering near the angle that the line asks for.
+Play Racer::rideLaps(Zorvik2::BikeControl& bike) {
+    constexpr float kWheelbase = 1.45f; // m
+    constexpr float kSteerSlack = 0.06f;
+    constexpr float kBikeCornering = 6; // m/s²
+    const Ref<Zorvik2::BikeControl> held = bike;
+    const Path line = findLine();
+    content::Pace pace = style_.pace;
+    pace.cornering = std::min(pace.cornering, kBikeCornering);
+    const content::SpeedProfile speeds(line, pace);
+    const auto position = [&] { return held->object().position(); };
+
+    float along = line.nearest(position());
+    while (!finished()) {
+        const float moved = line.slice(along - kSight, along + kSight).nearest(position()) - kSight;
+        along = wrap(along + moved, line.length());
+        const float speed = held->body().speed();
+
+        const Vec3 target = line.at(along + 6 + 0.3f * speed).position;
+        const Vec3 local = held->object().toLocalDirection(target - position());
+        const float bearing = std::atan2(local.x, local.z);
+        const float wheelAngle = degrees(std::atan(2 * kWheelbase * std::sin(bearing) / length(local)));
+        const float lock = held->bikeSetting.maxSteerAngle;
+        const float reach = lock / std::clamp(held->speed / lock, 1.0f, lock); // degrees of the front wheel
+        const float wanted = std::clamp(wheelAngle / reach, -1.0f, 1.0f);
+        hold(Key::Right, held->steer < wanted - kSteerSlack);
+        hold(Key::Left, held->steer > wanted + kSteerSlack);
+
+        const float clear = speeds.at(along + 0.15f * speed);
+        hold(Key::A, speed < clear);
+        hold(Key::Z, speed > clear + kHardBraking);
+        co_await nextFrame();
+    }
+    for (const Key key : {Key::Left, Key::Right, Key::A, Key::Z})
+        hold(key, false);
 }
 
 Play Racer::leaveLobby() {

@@ -3,10 +3,15 @@
 #include "content/race/racing_line.hpp"
 #include "playtest/pilots/motorist.hpp"
 
+namespace rw::Zorvik2 {
+class BikeControl;
+}
+
 namespace rw::playtest {
 
 /// Starts the race if that is its to do, and drives to the finish. It follows the scene's waypoints ("Point1", ...),
-/// or its checkpoints ("Chk1", ...) if it has none, passes other cars, and backs out when it is stuck.
+/// or its checkpoints ("Chk1", ...) if it has none, passes other cars, and backs out when it is stuck. On the
+/// motorbike it keeps to the line by its steering keys.
 class Racer : public Motorist {
 public:
     struct Style {
@@ -40,6 +45,9 @@ private:
     /// m from the line.
     float chooseLane(std::span<const Rival> rivals, float aside, float speed) const;
     Play backOut();
+    /// The player's motorbike, if that is what the player rides.
+    Zorvik2::BikeControl* findBike();
+    Play rideLaps(Zorvik2::BikeControl& bike);
 
     Style style_;
     std::vector<Ref<Body>> others_;

@@ -195,6 +195,51 @@ Play RoadDriver::leaveTestCentre() {
     }
 }
 
+float RoadDriver::offRoad(Vec3 point) {
+    float least = kInfinity;
+    for (const Way* way : route().roads->ways())
+        for (const Lane& lane : way->lanes)
+            least = std::min(least, distance(lane.centre.at(lane.centre.nearest(point)).position, point));
+    return least;
+}
+
+Play RoadDriver::leaveYard() {
+    constexpr float kOnRoad = 6;     // m from a lane's middle
+    constexpr float kLinedUp = 6;    // m inside the yard, where the car points into the driveway
+    constexpr float kJoined = 10;    // m along the lane, where the car is in it
+    constexpr float kCorner = 6;     // m, the radius of the track's bends
+    constexpr float kLookRight = 45; // m of the lane, towards the traffic, that must be clear
+    const std::vector<Rect>& driveways = route().roads->driveways;
+    const Vec2 here = inPlan(position());
+    if (driveways.empty() || offRoad(position()) < kOnRoad)
+        co_return;
+    const Rect& driveway =
+        *std::ranges::min_element(driveways, {}, [&](const Rect& each) { return distance(each.centre(), here); });
+
+    // It crosses the pavement along its shorter side, towards whichever end is nearer a lane.
+    const Vec2 middle = driveway.centre();
+    Vec2 across = driveway.height < driveway.width ? Vec2(0, driveway.height / 2) : Vec2(driveway.width / 2, 0);
+    if (offRoad(onGround(middle - across)) < offRoad(onGround(middle + across)))
+        across = -across;
+    const Vec2 out = normalized(across);
+    const Vec3 edge = onGround(middle + across);
+    const Lane& lane = route().roads->nearestLane(edge, headingOf(onGround(out)) + 90);
+    const float height = lane.centre.at(0).position.y, joined = lane.centre.nearest(edge) + kJoined;
+    const Vec3 start = rearAxle() * Vec3(1, 0, 1) + kUp * height;
+    const Path way = Path::rounded({start, onGround(middle - across - out * kLinedUp, height), edge + kUp * height,
+                                    lane.centre.at(joined).position, lane.centre.at(joined + kJoined).position},
+                                   kCorner);
+    const float line = way.nearest(edge + kUp * height) - 2, end = way.length();
+    const Path traffic = lane.centre.slice(joined - kJoined - kLookRight, joined);
+    setTrack(way.points(), line);
+    while (progress_ < end) {
+        signal(progress_ < line + kJoined ? Signal::Right : Signal::Off);
+        const bool clear = nose() > line + 1 || lookout_.nobodyHeadsFor(traffic);
+        co_await drive(kYardSpeed, clear ? kInfinity : line);
+    }
+    leaveSignalAlone();
+}
+
 Play RoadDriver::reachLane(const Way& way, int number, float by) {
     constexpr float kSettling = 8; // m between two changes, if it has had to stop
     const Spot here = way.spot(along(way));

@@ -46,6 +46,9 @@ protected:
 
     /// From the start, through the gate, onto the road.
     Play leaveTestCentre();
+    /// From a yard off the road, such as the fuel station's, out by the nearest driveway and right into the near lane.
+    /// Nothing where the car is on the road already.
+    Play leaveYard();
     /// Along the way, changing lanes until it is in that one, which must be done `by` metres along.
     Play reachLane(const content::Way& way, int number, float by);
     /// From anywhere on the turn's way into the lane for it, and through the junction.
@@ -71,6 +74,8 @@ private:
     /// The lane from the car on, swinging into another between two distances along the way.
     std::vector<Vec3> laneLine(const content::Way& way, int from, int to, Vec2 swing, float end);
     float along(const content::Way& way) { return way.spine.nearest(rearAxle()); }
+    /// m from the middle of the nearest lane, whichever way it runs.
+    float offRoad(Vec3 point);
     float limitOn(const content::Way& way);
     /// Along a track that has been set through the turn.
     Play cross(const content::Turn& turn);

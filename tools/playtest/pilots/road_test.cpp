@@ -43,6 +43,7 @@ Play CruisePilot::play() {
     co_await getReady();
     if (inTestCentre())
         co_await leaveTestCentre();
+    co_await leaveYard();
     const Lane* lane = &roads.nearestLane(position(), car().object().eulerAngles().y);
     while (true) {
         const Turn& turn = chooseTurn(*lane);
@@ -60,11 +61,16 @@ const Turn& CruisePilot::chooseTurn(const Lane& lane) {
         way.spine.points().size() == 2 && way.spine.length() - way.spine.nearest(position()) > kRoomToChange;
     const auto leadsOn = [](const Turn& turn) { return !turn.to->turns.empty(); };
     std::vector<const Turn*> easy, others;
-    for (const Lane& from : way.lanes)
-        for (const Turn& turn : from.turns)
-            if (std::abs(std::max(from.number, 1) - std::max(lane.number, 1)) <= (mayChange ? 1 : 0) &&
-                std::ranges::any_of(turn.to->turns, leadsOn))
-                (turn.givesWay ? others : easy).push_back(&turn);
+    // Where its own lane leads nowhere, as it may at the start, it changes lanes even if that is short of room.
+    for (const int reach : {mayChange ? 1 : 0, int(way.lanes.size())}) {
+        for (const Lane& from : way.lanes)
+            for (const Turn& turn : from.turns)
+                if (std::abs(std::max(from.number, 1) - std::max(lane.number, 1)) <= reach &&
+                    std::ranges::any_of(turn.to->turns, leadsOn))
+                    (turn.givesWay ? others : easy).push_back(&turn);
+        if (!easy.empty() || !others.empty())
+            break;
+    }
     if (easy.empty() && others.empty())
         throw std::runtime_error("the road leads nowhere");
     return *random_.pick(easy.empty() ? others : easy);

@@ -90,6 +90,14 @@ void Pair::wakeBodies() {
             collider->body->wake();
 }
 
+std::optional<ContactEvents::Event> Pair::farewell(const ColliderState& leaving) const {
+    if (!touching_)
+        return std::nullopt;
+    const ColliderState& staying = &leaving == first_ ? *second_ : *first_;
+    return ContactEvents::Event{
+        .first = &staying.owner, .second = &leaving.owner, .phase = ContactEvents::Phase::Exit, .trigger = trigger_};
+}
+
 bool Pair::movedSinceLastLook() {
     const std::uint64_t moves = first_->moves + second_->moves;
     return std::exchange(movesSeen_, moves) != moves;

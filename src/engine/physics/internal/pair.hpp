@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 
 #include "engine/physics/internal/contact_events.hpp"
@@ -28,6 +30,8 @@ public:
     /// After a change of shape or body. Whether they touch is remembered, so no second enter is sent.
     void forgetPoints();
     void wakeBodies();
+    /// What the other one hears when `leaving`, one of the two, goes: an exit if they touch.
+    std::optional<ContactEvents::Event> farewell(const ColliderState& leaving) const;
 
     // In the order of a step
     void findPoints();

@@ -57,7 +57,8 @@ private:
     bool mayTouch(const ColliderState& a, const ColliderState& b) const;
     void findNewPairs();
     void reviewPairs(ColliderState& collider);
-    void dropPairs(ColliderState& collider);
+    /// With `farewells`, collects the exits owed to what it touched.
+    void dropPairs(ColliderState& collider, std::vector<ContactEvents::Event>* farewells = nullptr);
 
     void readMovedBodies();
     void solveContactsAndHinges();

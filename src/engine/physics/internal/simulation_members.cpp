@@ -49,12 +49,16 @@ void Simulation::add(ColliderState& collider) {
 }
 
 void Simulation::remove(ColliderState& collider) {
-    dropPairs(collider);
+    std::vector<ContactEvents::Event> farewells;
+    dropPairs(collider, &farewells);
     tree_.remove(collider);
     assignBody(collider, nullptr);
     if (std::exchange(collider.queued, false))
         std::erase(queuedColliders_, &collider);
     collider.simulation = nullptr;
+    // Last, since the scripts that hear them may change anything.
+    for (const ContactEvents::Event& farewell : farewells)
+        events_.depart(farewell);
 }
 
 void Simulation::add(WheelState& wheel) {
@@ -249,9 +253,12 @@ void Simulation::reviewPairs(ColliderState& collider) {
     }
 }
 
-void Simulation::dropPairs(ColliderState& collider) {
+void Simulation::dropPairs(ColliderState& collider, std::vector<ContactEvents::Event>* farewells) {
     for (auto entry = pairs_.begin(); collider.pairCount > 0;) {
         if (entry->second.involves(collider)) {
+            if (farewells)
+                if (auto farewell = entry->second.farewell(collider))
+                    farewells->push_back(*farewell);
             entry->second.wakeBodies();
             entry = pairs_.erase(entry);
         } else {

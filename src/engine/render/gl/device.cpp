@@ -77,9 +77,9 @@ void Device::bind(Sampler sampler, unsigned texture) {
     glActiveTexture(kWorkUnit);
 }
 
-void Device::bind(Sampler sampler, const TexturePtr& texture) {
+void Device::bind(Sampler sampler, const TexturePtr& texture, float across) {
     GpuTexture& copy = resources.texture(texture);
-    copy.shownIn = frame;
+    copy.shownAcross = std::max(across, std::exchange(copy.shownIn, frame) == frame ? copy.shownAcross : 0.0f);
     bind(sampler, copy.name());
 }
 

@@ -41,7 +41,8 @@ public:
     /// Tells the driver only what differs from the last call.
     void apply(const DrawState& state);
     void bind(Sampler sampler, unsigned texture);
-    void bind(Sampler sampler, const TexturePtr& texture);
+    /// `across` is about how many pixels across the texture will cover, if that is known.
+    void bind(Sampler sampler, const TexturePtr& texture, float across = kInfinity);
     /// Clears depth, and colour if one is given, within the scissor.
     void clear(std::optional<Color> color);
 

@@ -81,16 +81,29 @@ void upload(const Mesh& mesh, GpuMesh& copy) {
 }
 
 /// The bottom row first, and premultiplied, so that filtering does not bleed the colour of clear pixels into edges.
-std::vector<Bitmap::Pixel> forUpload(const Bitmap& bitmap) {
+std::vector<Bitmap::Pixel> forUpload(const Bitmap& bitmap, const PixelArea& area) {
     std::vector<Bitmap::Pixel> pixels;
-    pixels.reserve(bitmap.pixels.size());
-    for (int y = bitmap.size.y - 1; y >= 0; --y) {
-        for (int x = 0; x < bitmap.size.x; ++x) {
+    pixels.reserve(std::size_t(area.size.x) * std::size_t(area.size.y));
+    for (int y = area.corner.y + area.size.y - 1; y >= area.corner.y; --y) {
+        for (int x = area.corner.x; x < area.corner.x + area.size.x; ++x) {
             const Bitmap::Pixel pixel = bitmap.at(x, y);
             pixels.emplace_back((glm::uvec3(pixel) * unsigned(pixel.w) + 127u) / 255u, pixel.w);
         }
     }
     return pixels;
+}
+
+/// Takes the pixels of an area again, into a texture of the same size.
+void uploadArea(unsigned texture, const Bitmap& bitmap, PixelArea area, TextureSettings settings) {
+    const Int2 from = glm::clamp(area.corner, Int2(0), bitmap.size);
+    area = {from, glm::clamp(area.corner + area.size, from, bitmap.size) - from};
+    if (area.size.x == 0 || area.size.y == 0)
+        return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.corner.x, bitmap.size.y - area.corner.y - area.size.y, area.size.x,
+                    area.size.y, GL_RGBA, GL_UNSIGNED_BYTE, forUpload(bitmap, area).data());
+    if (settings.mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 } // namespace
@@ -110,12 +123,26 @@ GpuTexture& Resources::texture(const TexturePtr& texture) {
     if (entry.revision == texture->id().revision)
         return entry.copy;
     entry.source = texture;
-    if (texture->isRenderTarget()) {
+    const std::optional<PixelArea> changed = entry.revision ? texture->changedSince(*entry.revision) : std::nullopt;
+    if (changed && entry.copy.picture != 0 && entry.copy.pictureSize == texture->size()) {
+        uploadArea(entry.copy.picture, texture->bitmap(), *changed, texture->settings());
+    } else if (texture->isRenderTarget()) {
         entry.copy.target.reshape(Framebuffer::Kind::ColorAndDepth, texture->size());
     } else {
         static const Bitmap kBlank({1, 1});
         const Bitmap& bitmap = texture->bitmap().pixels.empty() ? kBlank : texture->bitmap();
-        entry.copy.picture = uploadPixels(bitmap.size, forUpload(bitmap).data(), texture->settings());
+        const std::optional<PixelArea> edited = texture->blankFill() ? texture->changedSince(0) : std::nullopt;
+        if (edited) {
+            // Much quicker than taking every pixel from the bitmap.
+            const Bitmap::Pixel fill = forUpload(Bitmap({1, 1}, *texture->blankFill()), {{0, 0}, {1, 1}})[0];
+            const std::vector<Bitmap::Pixel> pixels(std::size_t(bitmap.size.x) * std::size_t(bitmap.size.y), fill);
+            entry.copy.picture = uploadPixels(bitmap.size, pixels.data(), texture->settings());
+            uploadArea(entry.copy.picture, bitmap, *edited, texture->settings());
+        } else {
+            entry.copy.picture =
+                uploadPixels(bitmap.size, forUpload(bitmap, {{0, 0}, bitmap.size}).data(), texture->settings());
+        }
+        entry.copy.pictureSize = bitmap.size;
         if (anisotropy_ > 1 && texture->settings().mipmaps)
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
     }

@@ -15,9 +15,11 @@ struct GpuMesh {
 
 struct GpuTexture {
     Handle picture;
+    Int2 pictureSize{0, 0}; ///< px
     Framebuffer target;
     /// For a target: the frames in which something last showed it, and in which it was last drawn. 0 is never.
     std::uint64_t shownIn = 0, drawnIn = 0;
+    float shownAcross = 0; ///< px; the most that it covered in frame `shownIn`
 
     unsigned name() const { return picture != 0 ? picture : target.texture(); }
 };

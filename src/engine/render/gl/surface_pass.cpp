@@ -92,14 +92,13 @@ void SurfacePass::addParts(const PlacedMesh& placed, const MeshPtr& mesh, const 
             view.floorHeight && (isPolishedFloor(material) || bounds.max.y < *view.floorHeight + 0.02f);
         if (isFloor || !view.frustum.touches(bounds) || view.detailDistance(bounds) > material.drawDistance)
             continue;
-        const Surface surface = surfaceOf(placed, mesh, p, bounds, view);
+        const Surface surface = surfaceOf(placed, mesh, p, material, bounds, view);
         (surface.isLaidOver ? laidOver_ : opaque_).push_back(surface);
     }
 }
 
-Surface SurfacePass::surfaceOf(const PlacedMesh& placed, const MeshPtr& mesh, std::size_t part, const Bounds& bounds,
-                               const View& view) {
-    const Material& material = placed.materialOf(part);
+Surface SurfacePass::surfaceOf(const PlacedMesh& placed, const MeshPtr& mesh, std::size_t part,
+                               const Material& material, const Bounds& bounds, const View& view) {
     const Vec3 size = bounds.size();
     Surface surface{.placed = &placed,
                     .mesh = &device_.resources.mesh(mesh),
@@ -107,7 +106,8 @@ Surface SurfacePass::surfaceOf(const PlacedMesh& placed, const MeshPtr& mesh, st
                     .part = mesh->part(part),
                     .lamps = material.shading == Shading::Unlit ? 0 : lamps_.reaching(bounds),
                     .isGround = size.y * 12 < std::max(size.x, size.z) && size.x + size.z > 4,
-                    .distance = distance(view.eye, bounds.centre())};
+                    .distance = distance(view.eye, bounds.centre()),
+                    .across = view.pixelsAcross(bounds)};
     surface.variant = variantOf(surface);
     surface.order = opaqueOrderOf(surface);
     // Markings of one layer often overlap. Without depth of their own, the later simply covers the earlier.
@@ -122,13 +122,19 @@ void SurfacePass::warmUp(const View& view) {
     std::unordered_set<const Material*> done;
     for (const PlacedMesh& placed : meshes_.all()) {
         const MeshPtr& mesh = placed.renderer->mesh;
-        for (std::size_t p = 0; p < mesh->partCount(); ++p) {
-            if (mesh->part(p).indexCount == 0 || !done.insert(&placed.materialOf(p)).second)
-                continue;
-            Surface surface = surfaceOf(placed, mesh, p, placed.boundsOf(device_.resources.mesh(mesh), p), view);
+        const auto drawOnce = [&](std::size_t part, const Material& material) {
+            if (mesh->part(part).indexCount == 0 || !done.insert(&material).second)
+                return;
+            const Bounds bounds = placed.boundsOf(device_.resources.mesh(mesh), part);
+            Surface surface = surfaceOf(placed, mesh, part, material, bounds, view);
             surface.part.indexCount = 3;
             draw(surface, view);
-        }
+        };
+        for (std::size_t p = 0; p < mesh->partCount(); ++p)
+            drawOnce(p, placed.materialOf(p));
+        for (const MaterialPtr& spare : placed.renderer->spareMaterials)
+            if (spare)
+                drawOnce(0, *spare);
     }
 }
 
@@ -180,9 +186,9 @@ void SurfacePass::setMaterial(const Program& program, const Surface& surface) {
     program.set(Uniform::Finish, Vec4(material.smoothness, material.metallic, material.floorReflection, mipBias));
     program.set(Uniform::UvTransform, Vec4(material.textureScale, material.textureOffset));
     if (material.texture)
-        device_.bind(Sampler::Texture, material.texture);
+        device_.bind(Sampler::Texture, material.texture, surface.across);
     if (material.emissionTexture)
-        device_.bind(Sampler::EmissionMap, material.emissionTexture);
+        device_.bind(Sampler::EmissionMap, material.emissionTexture, surface.across);
 }
 
 std::optional<float> SurfacePass::findPolishedFloor(const View& view) {

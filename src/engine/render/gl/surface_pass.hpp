@@ -18,6 +18,7 @@ struct Surface {
     /// Drawn in order after the sky, without writing depth: what is blended, and road paint.
     bool isLaidOver = false;
     float distance = 0;      ///< m; infinite for what is laid over the ground, under all else that is blended
+    float across = 0;        ///< px; about how far it reaches across the picture
     std::uint64_t order = 0; ///< Among opaque surfaces.
 };
 
@@ -35,8 +36,8 @@ public:
     /// Far ones first.
     std::span<const Surface> laidOver() const { return laidOver_; }
     void draw(const Surface& surface, const View& view);
-    /// Draws a triangle of every material in the scene, seen or not, so that its shader is compiled and its textures
-    /// are painted now and not in the middle of a drive. The picture must be cleared afterwards.
+    /// Draws a triangle of every material in the scene, seen or not, spares included, so that its shader is compiled
+    /// and its textures are painted now and not in the middle of a drive. The picture must be cleared afterwards.
     void warmUp(const View& view);
 
     /// The height of the polished floor in a view, if it shows one.
@@ -44,8 +45,8 @@ public:
 
 private:
     void addParts(const PlacedMesh& placed, const MeshPtr& mesh, const View& view);
-    Surface surfaceOf(const PlacedMesh& placed, const MeshPtr& mesh, std::size_t part, const Bounds& bounds,
-                      const View& view);
+    Surface surfaceOf(const PlacedMesh& placed, const MeshPtr& mesh, std::size_t part, const Material& material,
+                      const Bounds& bounds, const View& view);
     Variant variantOf(const Surface& surface) const;
     void setMaterial(const Program& program, const Surface& surface);
 
