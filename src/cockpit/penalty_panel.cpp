@@ -11,6 +11,14 @@ void PenaltyPanel::write(Verdict verdict, std::string reasonTerm, std::string am
     badge->color = gamjumtxt2->color = look.color;
     gamjumtxt->setTerm(std::move(reasonTerm));
     gamjumtxt2->setText(std::move(amount));
+    scoreBlock->hide();
+    reason->placement = reasonAlone;
+}
+
+void PenaltyPanel::showScore(int points) const {
+    score->setText(std::to_string(points));
+    scoreBlock->show();
+    reason->placement = reasonBesideScore;
 }
 
 void PenaltyPanel::open(Buttons buttons) const {

@@ -23,7 +23,11 @@ struct PenaltyPanel {
     Ref<Object> PanelAnim;
     Ref<ui::Text> title;
     Ref<ui::Image> badge, icon;
-    Ref<ui::Text> gamjumtxt;   ///< The reason.
+    Ref<ui::Text> gamjumtxt; ///< The reason.
+    Ref<ui::Box> reason;     ///< Where the reason stands: all the body, or beside the score.
+    ui::Placement reasonAlone, reasonBesideScore;
+    Ref<Object> scoreBlock; ///< A result's score, large, left of the reason.
+    Ref<ui::Text> score;
     Ref<ui::Text> gamjumtxt2;  ///< The amount, or the result.
     Ref<ui::Button> ButtonCh1; ///< OK
     Ref<ui::Button> ButtonCh2; ///< Replay
@@ -31,6 +35,8 @@ struct PenaltyPanel {
     std::array<Look, 5> looks; ///< By Verdict.
 
     void write(Verdict verdict, std::string reasonTerm, std::string amount) const;
+    /// For a result: the final score, large, beside the reason.
+    void showScore(int points) const;
     void open(Buttons buttons) const;
     /// Empties the texts too.
     void close() const;

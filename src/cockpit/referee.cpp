@@ -120,7 +120,7 @@ void Referee::endTest() {
     else if (passed && storedMode(prefs()) == Mode::RoadTest)
         prefs().setInt(pref::FreeJuhang2, 1);
     report(passed ? Passed : Failed);
-    panel.title->setText(format("{} {}", translate("penalty.score"), score));
+    panel.showScore(score);
     (passed ? passSound : failSound)->play();
 }
 

@@ -155,6 +155,7 @@ TEST_P(OneMistake, StopsTimeAndCostsItsPoints) {
     EXPECT_EQ(before - cockpit.score, mistake.points);
     EXPECT_EQ(cockpit.scoretext->text(), std::to_string(cockpit.score));
     EXPECT_EQ(game.the<Referee>().panel.gamjumtxt2->text(), mistake.points ? std::to_string(-mistake.points) : "");
+    EXPECT_FALSE(game.the<Referee>().panel.scoreBlock->activeSelf()) << "a fault shows no final score";
     EXPECT_EQ(game.buttons(), mistake.buttons);
     EXPECT_EQ(game.game().clock().timeScale, 0);
 }
@@ -214,6 +215,9 @@ TEST(FunctionTest, EachTaskLeftUndoneCostsOnceAndEightyStillPasses) {
         game.sitItOut();
         EXPECT_THAT(game.faults(), ElementsAre(TimeUp, TimeUp, TimeUp, TimeUp, Passed));
         EXPECT_EQ(game.cockpit().score, 80);
+        const PenaltyPanel& panel = game.the<Referee>().panel;
+        EXPECT_TRUE(panel.scoreBlock->active());
+        EXPECT_EQ(panel.score->text(), "80");
         EXPECT_EQ(game.prefs().getInt(pref::btnnum), Stages::WholeTest) << "progress is never lowered";
     }
 }

@@ -24,7 +24,20 @@ PenaltyPanel addPenaltyPanel(Object& parent, std::string name) {
     panel.gamjumtxt2 =
         addLabel(window, "gamjumtxt2", Placement::at(ui::kTopRight, Vec2(-kPadding), {kAmountWidth, kBadge}), {},
                  {.size = 42, .weight = FontWeight::Bold, .align = ui::kRightEdge});
-    panel.gamjumtxt = addLabel(*dialog.body, "gamjumtxt", Placement::fill(kGap), {}, {.size = 24});
+    // A result puts the final score, large, at the left of the body, and the reason beside it.
+    constexpr float kScoreWidth = 200;
+    panel.reasonAlone = Placement::fill(kGap);
+    panel.reasonBesideScore = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {kScoreWidth / 2, 0}, {-kScoreWidth - 2 * kGap, 0}};
+    panel.gamjumtxt = addLabel(*dialog.body, "gamjumtxt", panel.reasonAlone, {}, {.size = 24});
+    panel.reason = panel.gamjumtxt->object().get<ui::Box>();
+    panel.scoreBlock = addImage(*dialog.body, "Score", Placement::at(ui::kLeftEdge, {}, {kScoreWidth, 150}),
+                                Sprite::rounded(kControlRadius), kWell)
+                           .object();
+    addLabel(*panel.scoreBlock, "Caption", Placement::at(ui::kTop, {0, -12}, {kScoreWidth - 20, 28}), "penalty.score",
+             {.size = kSmallText, .color = kMutedText});
+    panel.score = addLabel(*panel.scoreBlock, "Points", Placement::at(ui::kBottom, {0, 10}, {kScoreWidth - 20, 100}),
+                           {}, {.size = 84, .weight = FontWeight::Bold});
+    panel.scoreBlock->hide();
 
     constexpr float kWidth = 200;
     panel.ButtonCh1 =
