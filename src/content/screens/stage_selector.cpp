@@ -61,6 +61,16 @@ StageSelector addStageSelector(Object& parent, const std::vector<TexturePtr>& pi
     selector.view->content = selector.strip;
     selector.view->horizontal = true;
     selector.view->vertical = selector.view->inertia = selector.view->clamped = false;
+    // The stages lie along one road, in the order in which they are driven, from a start flag left of the first: so
+    // the row begins somewhere, and the first card does not stand alone in the middle of an empty screen.
+    Object& strip = selector.strip->object();
+    const float start = -kCardPitch, end = kCardPitch * float(pictures.size() - 1), far = start - 3 * kCardPitch;
+    addImage(strip, "Road", Placement::at(ui::kCentre, {(far + end) / 2, 0}, {end - far, 16}), ui::Sprite::rounded(8),
+             kControl);
+    Object& flag =
+        addImage(strip, "Start", Placement::at(ui::kCentre, {start, 0}, Vec2(80)), ui::Sprite::rounded(40), kControl)
+            .object();
+    addIcon(flag, "Flag", sized(Vec2(40)), "flag", kAccent);
     for (std::size_t stage = 0; stage < pictures.size(); ++stage)
         addStageCard(selector, int(stage), pictures[stage]);
 
