@@ -23,42 +23,47 @@ ConnectionWatch& addConnectionWatch(Scene& scene) {
 }
 
 FinishPanel addFinishPanel(Object& canvas, std::size_t places) {
-    constexpr float kWidth = 340;
+    constexpr float kWidth = 400, kRow = 38;
     constexpr Color kMedals[] = {kCaution, Color::hex(0xd5dde8), Color::hex(0xdf9a62)};
     FinishPanel panel;
     // The ground grows with the rows, of which the first and the last are only margins. It hangs in the middle, below
     // the top row, where with eight rows it still clears the buttons down either side.
     Object& card = addStack(canvas, "FinishPanel", {ui::kTop, ui::kTop, ui::kTop, {0, -84}, {kWidth + 2 * kMargin, 0}},
-                            ui::Stack::Direction::Down, 3);
+                            ui::Stack::Direction::Down, 4);
     card.get<ui::Stack>()->fitsContent = true;
     card.add<ui::Image>(Sprite::rounded(kPanelRadius), kDialog);
     panel.root = card;
-    Object& head = addBox(card, "Head", sized({kWidth, 48}));
-    addIcon(head, "Flag", Placement::at(ui::kLeftEdge, {4, -2}, Vec2(28)), "flag", kAccent);
-    addLabel(head, "Title", Placement::at(ui::kLeftEdge, {42, -2}, {280, 40}), "online.results",
+    Object& head = addBox(card, "Head", sized({kWidth, 56}));
+    addIcon(head, "Flag", Placement::at(ui::kLeftEdge, {4, 0}, Vec2(30)), "flag", kAccent);
+    addLabel(head, "Title", Placement::at(ui::kLeftEdge, {46, 0}, {kWidth - 46, 40}), "online.results",
              {.size = 26, .weight = FontWeight::Bold, .align = ui::kLeftEdge});
+    // Each finisher on a row of their own, the first three marked in the colours of their medals.
     for (std::size_t i = 0; i < places; ++i) {
-        Object& row = addImage(card, "Row", sized({kWidth, 28}), Sprite::rounded(7), kControl.withAlpha(0.6f)).object();
-        ui::Text& line =
-            addLabel(row, format("PlayersFinishText{}", i + 1), Placement::at(ui::kCentre, {}, {kWidth - 20, 28}), {},
-                     {.size = 18,
-                      .color = i < std::size(kMedals) ? kMedals[i] : kText,
-                      .weight = FontWeight::Bold,
-                      .align = ui::kLeftEdge});
+        const Color medal = i < std::size(kMedals) ? kMedals[i] : kTrack;
+        Object& row =
+            addImage(card, "Row", sized({kWidth, kRow}), Sprite::rounded(kControlRadius), kControl.withAlpha(0.6f))
+                .object();
+        addImage(row, "Mark", Placement::at(ui::kLeftEdge, {10, 0}, {5, kRow - 16}), Sprite::rounded(2.5f), medal);
+        ui::Text& line = addLabel(row, format("PlayersFinishText{}", i + 1),
+                                  Placement::at(ui::kLeftEdge, {26, 0}, {kWidth - 38, kRow}), {},
+                                  {.size = 20,
+                                   .color = i < std::size(kMedals) ? medal : kText,
+                                   .weight = FontWeight::Bold,
+                                   .align = ui::kLeftEdge});
         line.wrap = false;
         panel.lines.emplace_back(line);
     }
 
-    panel.countdown = addBox(card, "RaceFinishCountdown", sized({kWidth, 46}));
-    addLabel(*panel.countdown, "Caption", Placement::at(ui::kLeftEdge, {10, 0}, {250, 30}), "online.timeLeft",
+    panel.countdown = addBox(card, "RaceFinishCountdown", sized({kWidth, 50}));
+    addLabel(*panel.countdown, "Caption", Placement::at(ui::kLeftEdge, {10, 0}, {kWidth - 90, 30}), "online.timeLeft",
              {.size = kSmallText, .color = kMutedText, .align = ui::kLeftEdge});
-    panel.seconds = addLabel(*panel.countdown, "Seconds", Placement::at(ui::kRightEdge, {-10, 0}, {60, 40}), {},
+    panel.seconds = addLabel(*panel.countdown, "Seconds", Placement::at(ui::kRightEdge, {-10, 0}, {70, 40}), {},
                              {.size = 30, .color = kCaution, .weight = FontWeight::Bold, .align = ui::kRightEdge});
-    Object& buttons = addBox(card, "Buttons", sized({kWidth, 62}));
-    panel.lobby = addButton(buttons, "ReturnToLobby", Placement::at(ui::kBottomLeft, {0, 4}, {kWidth - 60, 52}),
+    Object& buttons = addBox(card, "Buttons", sized({kWidth, 64}));
+    panel.lobby = addButton(buttons, "ReturnToLobby", Placement::at(ui::kBottomLeft, {0, 4}, {kWidth - 68, 56}),
                             {.term = "online.toLobby", .icon = "users", .tone = Tone::Primary});
-    panel.home = addButton(buttons, "Disconnect", Placement::at(ui::kBottomRight, {0, 4}, Vec2(52)), {.icon = "home"});
-    addBox(card, "Margin", sized({kWidth, 6}));
+    panel.home = addButton(buttons, "Disconnect", Placement::at(ui::kBottomRight, {0, 4}, Vec2(56)), {.icon = "home"});
+    addBox(card, "Margin", sized({kWidth, 8}));
     card.hide();
     return panel;
 }
