@@ -315,6 +315,11 @@ TEST(StageSelector, OpensOnlyAnUnlockedCardInTheMiddle) {
     expectSoundLayout(game);
     game.cockpit().gamjumwin(RedLight);
     expectSoundLayout(game);
+    game.the<Referee>().acknowledge();
+    game.cockpit().score = 60; // a fail has the longest message
+    game.the<Referee>().endTest();
+    EXPECT_EQ(game.the<Referee>().panel.gamjumtxt2->text(), "FAIL");
+    expectSoundLayout(game);
 }
 
 TEST(StageSelector, SendsTheMotorbikeBack) {
