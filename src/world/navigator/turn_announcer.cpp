@@ -12,6 +12,8 @@ constexpr std::size_t kJunctionLinks = 3;
 constexpr float kHeadingStride = 2;
 /// m beyond a junction from which the car has left it behind.
 constexpr float kPassed = 15;
+/// m in one frame that no car drives: it has been put somewhere else, so its old heading means nothing.
+constexpr float kJump = 10;
 
 } // namespace
 
@@ -40,9 +42,15 @@ void TurnAnnouncer::onFrame() {
 void TurnAnnouncer::followCar() {
     const LevelMapSettings& level = map_->levelMapSettings;
     const Vec2 car = map_->CarUIPosition;
-    if (distance(car, lastPlace_) * level.realMapScale.x / level.mapImageSize.x < kHeadingStride)
+    const float moved = lastPlace_ ? distance(car, *lastPlace_) * level.realMapScale.x / level.mapImageSize.x : kJump;
+    if (moved >= kJump) {
+        lastPlace_ = car;
+        heading_.reset();
         return;
-    heading_ = normalize(car - lastPlace_);
+    }
+    if (moved < kHeadingStride)
+        return;
+    heading_ = normalize(car - *lastPlace_);
     lastPlace_ = car;
 }
 
@@ -60,9 +68,12 @@ void TurnAnnouncer::noticeNewRoute(const std::vector<int>& route) {
 }
 
 void TurnAnnouncer::announceNextJunction(const std::vector<int>& heard) {
+    if (!heading_)
+        return;
+    const Vec2 heading = *heading_;
     const PathsGraph& graph = navigator_->graph();
     const Vec2 car = map_->CarUIPosition;
-    const auto ahead = [&](int point) { return dot(graph.points[point].position - car, heading_) > 0; };
+    const auto ahead = [&](int point) { return dot(graph.points[point].position - car, heading) > 0; };
     const auto away = [&](int point) { return distance(car, graph.points[point].position); };
     const LevelMapSettings& level = map_->levelMapSettings;
     const float metre = level.mapImageSize.x / level.realMapScale.x; // px
@@ -85,7 +96,7 @@ void TurnAnnouncer::announceNextJunction(const std::vector<int>& heard) {
     // to say until the car has turned round.
     const std::size_t first = route.size() > 1 && !ahead(route[0]) ? 1 : 0;
     const auto wayInto = [&](std::size_t i) { return at(i) - (i > 0 ? at(i - 1) : car); };
-    if (dot(wayInto(first), heading_) <= 0)
+    if (dot(wayInto(first), heading) <= 0)
         return;
 
     const float reach = announceDistance * metre;

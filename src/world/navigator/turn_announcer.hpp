@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/scene/script.hpp"
 
 namespace rw::Orlandex::Wayloom {
@@ -25,7 +28,8 @@ private:
 
     Ref<Map> map_;
     Ref<Navigator> navigator_;
-    Vec2 lastPlace_, heading_;     ///< px; where the car was, and the way it went from there
+    std::optional<Vec2> lastPlace_; ///< px; where the car was
+    std::optional<Vec2> heading_;   ///< The way it went from there, once it has moved far enough.
     Vec2 target_;                  ///< px; that of the route heard so far
     std::vector<int> heard_;       ///< That route's points.
     std::optional<int> announced_; ///< The junction last spoken of.
