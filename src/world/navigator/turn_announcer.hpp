@@ -30,10 +30,10 @@ private:
     Ref<Navigator> navigator_;
     std::optional<Vec2> lastPlace_; ///< px; where the car was
     std::optional<Vec2> heading_;   ///< The way it went from there, once it has moved far enough.
-    Vec2 target_;                  ///< px; that of the route heard so far
-    std::vector<int> heard_;       ///< That route's points.
-    std::optional<int> announced_; ///< The junction last spoken of.
-    float quiet_ = 0;              ///< s until another new route may be announced
+    Vec2 target_;                   ///< px; that of the route heard so far
+    std::vector<int> heard_;        ///< That route's points.
+    std::optional<int> announced_;  ///< The junction last spoken of.
+    float quiet_ = 0;               ///< s until another new route may be announced
 };
 
 } // namespace rw::Orlandex::Wayloom
