@@ -1,6 +1,7 @@
 #include "playtest/pilots/road_test.hpp"
 
 #include "cockpit/road_test/coach.hpp"
+#include "cockpit/road_test/guidance.hpp"
 #include "cockpit/road_test/sound_zones.hpp"
 #include "cockpit/road_test/start_col.hpp"
 #include "cockpit/road_test/stop_zones.hpp"
@@ -329,6 +330,75 @@ TEST(RoadTest, BriefingGuidanceAndPanelFitTheScreen) {
 
     game.referee().Gamjum(RoadFault::RanTheLight);
     expectSoundLayout(game);
+}
+
+// The city's blocks are too short for a marker 300 m out, and each leg turns one way only: so one marker is set up
+// as each in turn.
+TEST(RoadTest, EveryMarkerShowsItsLanePictureAndSpeaksItsDistance) {
+    struct Direction {
+        Guidance guidance;
+        int threeLaneRow, fourLaneRow;         ///< 0: no picture
+        std::array<std::string, 3> atDistance; ///< What is said at 10, 100 and 300 m
+    };
+    const Direction directions[] = {
+        {Guidance::Left, 6, 3, {"Turn left.", "In 100 metres, turn left.", "In 300 metres, turn left."}},
+        {Guidance::Right, 4, 1, {"Turn right.", "In 100 metres, turn right.", "In 300 metres, turn right."}},
+        {Guidance::Straight,
+         5,
+         2,
+         {"Go straight on.", "In 100 metres, go straight on.", "In 300 metres, go straight on."}},
+        {Guidance::UTurn, 0, 3, {}},
+    };
+    using Marker = NaviColl::Marker;
+    const Marker markers[] = {Marker::At10, Marker::At100, Marker::At300, Marker::None};
+    const std::string_view shownAt[] = {"10", "100", "300"};
+
+    RoadTestGame game;
+    game.startOn(Avenue);
+    const auto& legs = game.scene().shared<content::TestRoute>().legs;
+    const content::Path& lane = legs[First].turn->to->centre;
+    RouteProgress& route = game.the<RouteProgress>();
+    NaviColl& marker = *route.legs[Avenue].guidance->getInTree<NaviColl>();
+    const float along = lane.nearest(marker.object().position());
+    const auto standAt = [&](float distance) {
+        const content::PathPoint point = lane.at(distance);
+        game.cockpit().imt->standOn(content::Spot{point.position, point.heading()}.pose());
+        game.run(0.3f);
+    };
+    const std::vector<std::string>& transcript = game.game().speech().transcript();
+
+    for (const Direction& direction : directions) {
+        for (const LanePictures pictures : {LanePictures::ThreeLanes, LanePictures::FourLanes}) {
+            for (std::size_t i = 0; i < std::size(markers); ++i) {
+                const std::string name =
+                    format("{} m, guidance {}, {} lanes", int(markers[i]), int(direction.guidance), int(pictures));
+                standAt(along - 30);
+                route.begin(Avenue); // As its gate does.
+                marker.CollN = markers[i];
+                marker.Navi2 = pictures;
+                marker.NaviNum = direction.guidance;
+                game.referee().navi2->hide();
+                const std::string banner = marker.banner->Mtext->text();
+                const std::size_t said = transcript.size();
+                standAt(along);
+
+                const int row = pictures == LanePictures::ThreeLanes ? direction.threeLaneRow : direction.fourLaneRow;
+                EXPECT_EQ(game.referee().navi2->active(), row != 0) << name;
+                if (row != 0) {
+                    EXPECT_EQ(game.referee().Navi2RawImg->uv.y, SceneJuhang::uvRect(row).y) << name;
+                }
+                const bool hasDistance = markers[i] != Marker::None;
+                EXPECT_EQ(marker.banner->Mtext->text(), hasDistance ? shownAt[i] : banner) << name;
+                const std::vector<std::string> spoken(transcript.begin() + std::ptrdiff_t(said), transcript.end());
+                if (row != 0 && hasDistance && !direction.atDistance[i].empty()) {
+                    EXPECT_THAT(spoken, ElementsAre(direction.atDistance[i])) << name;
+                } else {
+                    EXPECT_THAT(spoken, IsEmpty()) << name;
+                }
+            }
+        }
+    }
+    EXPECT_THAT(game.codes(), IsEmpty());
 }
 
 } // namespace
