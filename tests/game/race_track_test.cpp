@@ -3,6 +3,7 @@
 #include "engine/render/particles.hpp"
 #include "game/front_end.hpp"
 #include "game/layout_check.hpp"
+#include "multiplayer/track/car_controller.hpp"
 #include "multiplayer/track/lap_time_js.hpp"
 #include "multiplayer/track/opponent.hpp"
 #include "multiplayer/track/race_clock.hpp"
@@ -300,6 +301,22 @@ TEST(RaceTrack, TheGrassHoldsBackACarThatLeavesTheTrackUntilItIsBack) {
     EXPECT_LT(grass.deceleration, 0.75f * track.deceleration);
     EXPECT_NEAR(back.speed, track.speed, 0.02f * track.speed);
     EXPECT_NEAR(back.deceleration, track.deceleration, 0.05f * track.deceleration);
+}
+
+TEST(RaceTrack, AnOpponentOnTheGrassHasHalfItsGripUntilItIsBack) {
+    Track game;
+    game.start(2, 1);
+    const Wheel& wheel =
+        *game.scene().find("AICar1")->get<Fenwild::Vehicles::Car::CarController>()->m_WheelColliders[0];
+    const auto gripAt = [&](float aside) {
+        game.put("AICar1", 150, aside);
+        game.run(0.3f);
+        return std::pair(wheel.settings.forwardFriction.stiffness, wheel.settings.sidewaysFriction.stiffness);
+    };
+    const auto track = gripAt(0), grass = gripAt(game.circuit.halfWidth + 3), back = gripAt(0);
+    EXPECT_FLOAT_EQ(grass.first, track.first / 2);
+    EXPECT_FLOAT_EQ(grass.second, track.second / 2);
+    EXPECT_EQ(back, track);
 }
 
 TEST(RaceTrack, ACutAcrossTheInfieldGainsNoLap) {

@@ -20,28 +20,37 @@ void restore(float& value, const VergeGrip::Adjusted& kept) {
 
 } // namespace
 
+std::optional<std::array<Wheel*, 4>> VergeGrip::currentWheels() const {
+    if (car)
+        return car->wheelFL ? std::optional(car->wheels()) : std::nullopt;
+    if (std::ranges::any_of(wheels, [](const Ref<Wheel>& wheel) { return !wheel; }))
+        return std::nullopt;
+    return std::array{&*wheels[0], &*wheels[1], &*wheels[2], &*wheels[3]};
+}
+
 void VergeGrip::onPhysicsStep() {
-    if (!car->wheelFL)
+    const auto fitted = currentWheels();
+    if (!fitted)
         return;
-    const std::array<Wheel*, 4> wheels = car->wheels();
-    for (std::size_t i = 0; i < wheels.size(); ++i) {
-        const std::optional<WheelContact>& contact = wheels[i]->contact();
+    for (std::size_t i = 0; i < fitted->size(); ++i) {
+        Wheel& wheel = *(*fitted)[i];
+        const std::optional<WheelContact>& contact = wheel.contact();
         // In the air a wheel keeps what it had.
         if (!contact || !contact->collider)
             continue;
         if (contact->collider->hasTag(tag::OutStreet))
-            giveBack(*wheels[i], onGrass_[i]);
+            giveBack(wheel, onGrass_[i]);
         else
-            keepOnGrass(*wheels[i], onGrass_[i]);
+            keepOnGrass(wheel, onGrass_[i]);
     }
 }
 
 void VergeGrip::onDisable() {
-    if (!car || !car->wheelFL)
+    const auto fitted = currentWheels();
+    if (!fitted)
         return;
-    const std::array<Wheel*, 4> wheels = car->wheels();
-    for (std::size_t i = 0; i < wheels.size(); ++i)
-        giveBack(*wheels[i], onGrass_[i]);
+    for (std::size_t i = 0; i < fitted->size(); ++i)
+        giveBack(*(*fitted)[i], onGrass_[i]);
 }
 
 void VergeGrip::keepOnGrass(Wheel& wheel, std::optional<OnGrass>& kept) const {

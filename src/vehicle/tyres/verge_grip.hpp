@@ -15,9 +15,11 @@ class Wheel;
 /// and one that brakes or turns there slides. Back on the track, each wheel has its own grip again.
 class VergeGrip final : public Script {
 public:
-    Ref<CarControleScriptAndroid> car; ///< Its wheels are those of the model that it is given.
-    float grip = 0.5f;                 ///< Of the friction that a tyre has on the track
-    float drag = 0.1f;                 ///< Rolling resistance added, force over load
+    /// The player's car, whose wheels are those of the model that it is given; an opponent names its own wheels.
+    Ref<CarControleScriptAndroid> car;
+    std::array<Ref<Wheel>, 4> wheels;
+    float grip = 0.5f; ///< Of the friction that a tyre has on the track
+    float drag = 0.1f; ///< Rolling resistance added, force over load
 
     void onPhysicsStep() override;
     void onDisable() override;
@@ -33,6 +35,8 @@ private:
     struct OnGrass {
         Adjusted forward, sideways, rolling;
     };
+    /// Empty until the car has its wheels.
+    std::optional<std::array<Wheel*, 4>> currentWheels() const;
     void keepOnGrass(Wheel& wheel, std::optional<OnGrass>& kept) const;
     static void giveBack(Wheel& wheel, std::optional<OnGrass>& kept);
 
