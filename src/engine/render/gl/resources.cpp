@@ -93,6 +93,17 @@ std::vector<Bitmap::Pixel> forUpload(const Bitmap& bitmap, const PixelArea& area
     return pixels;
 }
 
+/// Fills the bound texture with one colour, a strip at a time: much quicker than taking every pixel from a bitmap,
+/// and, unlike a clear, it does not wait for the picture being drawn.
+void fillBlank(Int2 size, Color fill) {
+    constexpr int kStripRows = 64;
+    const Bitmap::Pixel pixel = forUpload(Bitmap({1, 1}, fill), {{0, 0}, {1, 1}})[0];
+    const std::vector<Bitmap::Pixel> strip(std::size_t(size.x) * kStripRows, pixel);
+    for (int y = 0; y < size.y; y += kStripRows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(kStripRows, size.y - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.data());
+}
+
 /// Takes the pixels of an area again, into a texture of the same size.
 void uploadArea(unsigned texture, const Bitmap& bitmap, PixelArea area, TextureSettings settings) {
     const Int2 from = glm::clamp(area.corner, Int2(0), bitmap.size);
@@ -133,10 +144,8 @@ GpuTexture& Resources::texture(const TexturePtr& texture) {
         const Bitmap& bitmap = texture->bitmap().pixels.empty() ? kBlank : texture->bitmap();
         const std::optional<PixelArea> edited = texture->blankFill() ? texture->changedSince(0) : std::nullopt;
         if (edited) {
-            // Much quicker than taking every pixel from the bitmap.
-            const Bitmap::Pixel fill = forUpload(Bitmap({1, 1}, *texture->blankFill()), {{0, 0}, {1, 1}})[0];
-            const std::vector<Bitmap::Pixel> pixels(std::size_t(bitmap.size.x) * std::size_t(bitmap.size.y), fill);
-            entry.copy.picture = uploadPixels(bitmap.size, pixels.data(), texture->settings());
+            entry.copy.picture = uploadPixels(bitmap.size, nullptr, texture->settings());
+            fillBlank(bitmap.size, *texture->blankFill());
             uploadArea(entry.copy.picture, bitmap, *edited, texture->settings());
         } else {
             entry.copy.picture =

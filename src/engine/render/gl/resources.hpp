@@ -49,7 +49,7 @@ private:
     std::unordered_map<std::uint64_t, Entry<GpuTexture>> textures_;
 };
 
-/// Uploads the pixels as they are into a new texture, which is left bound.
+/// Uploads the pixels as they are into a new texture, which is left bound. Without pixels it is left undefined.
 Handle uploadPixels(Int2 size, const Bitmap::Pixel* pixels, TextureSettings settings);
 /// Declares an attribute of the bound vertex array, read from the bound buffer.
 void setFloatAttribute(unsigned attribute, int count, std::size_t stride, std::size_t offset);
