@@ -6,9 +6,9 @@
 #include "common/mode.hpp"
 #include "common/scene_names.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/services/display.hpp"
 #include "memory.hpp"
 #include "playtest/pilot.hpp"
+#include "shell/options/stored_options.hpp"
 #include "vehicle/damage/vehicle_damage.hpp"
 #include "world/regions/region_gates.hpp"
 
@@ -24,7 +24,7 @@ struct Row {
     /// Brings the scene into the state to be measured.
     void (*prepare)(Driver&) = [](Driver&) {};
     float simulatedSeconds = 20;
-    int quality = Display::kDefaultQuality;
+    QualityPreset quality = QualityPreset::Normal;
 };
 
 /// Leaves the car creeping forward with its engine running.
@@ -105,7 +105,7 @@ const Row kRows[] = {
      [](Driver& driver) { driver.setPilot(playtest::makePilot("road-test")); }, 120},
     // Two minutes among the traffic, ending at a busy junction.
     {"City", scenes::City, Mode::FreeDriving, cruise, 120},
-    {"CityLowest", scenes::City, Mode::FreeDriving, cruise, 120, 0},
+    {"CityLowest", scenes::City, Mode::FreeDriving, cruise, 120, QualityPreset::Fastest},
     {"NewCityDay", scenes::NewCityDay, Mode::NewCity, cruise, 60},
     {"NewCityNight", scenes::NewCityNight, Mode::NewCity, cruise, 60},
     {"Mountain", scenes::City, Mode::FreeDriving, leaveTown<CrossOnOff2>, 5},
@@ -130,14 +130,15 @@ void measure(benchmark::State& state, const Row& row) {
         driver.prefs().setInt(pref::carnum, number(kDefaultCar));
         driver.prefs().setInt(pref::Language, 1);
         driver.prefs().setString(pref::Language2, "en-US");
-        driver.load(row.scene);
-        state.counters["load_ms"] = driver.takeStats().simulation.max;
-        driver.game().display().qualityLevel = row.quality;
-
-        // The first picture compiles shaders and paints textures.
+        driver.prefs().setInt(pref::GraphicsQuality, int(row.quality));
+        // As in the game, the window is open before the scene loads.
         driver.setRendering(true);
-        driver.frame();
-        state.counters["first_draw_ms"] = driver.takeStats().drawing.max;
+        driver.load(row.scene);
+        const playtest::FrameStats loaded = driver.takeStats();
+        state.counters["load_ms"] = loaded.simulation.max;
+        // The scene's first picture compiles its shaders and paints its textures while the loading screen still
+        // shows, so the load is not over before it.
+        state.counters["first_draw_ms"] = loaded.drawing.max;
         driver.setRendering(false);
 
         row.prepare(driver);

@@ -222,12 +222,22 @@ std::string Driver::fly(std::unique_ptr<Pilot> pilot, float timeout) {
     return pilotStatus();
 }
 
+void Driver::setRendering(bool everyFrame) {
+    rendering_ = everyFrame;
+    if (everyFrame)
+        openWindow();
+}
+
+void Driver::openWindow() {
+    if (renderer_)
+        return;
+    window_ = std::make_unique<Window>("playtest", game_->display().size, Window::Kind::Offscreen);
+    renderer_ = std::make_unique<Renderer>();
+}
+
 RenderStats Driver::draw() {
     Scene& shown = scene();
-    if (!renderer_) {
-        window_ = std::make_unique<Window>("playtest", game_->display().size, Window::Kind::Offscreen);
-        renderer_ = std::make_unique<Renderer>();
-    }
+    openWindow();
     const RenderStats stats = renderer_->draw(shown, shown.shared<ui::Interface>().draw());
     renderer_->finish();
     return stats;

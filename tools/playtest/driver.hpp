@@ -93,7 +93,9 @@ public:
     /// Runs a robot to its end, or for at most `timeout` seconds, and returns its status.
     std::string fly(std::unique_ptr<Pilot> pilot, float timeout);
 
-    void setRendering(bool everyFrame) { rendering_ = everyFrame; }
+    /// Draws every frame from now on, in a window that is opened here if there is none yet, as a game opens its own
+    /// before its first scene.
+    void setRendering(bool everyFrame);
     Bitmap screenshot();
     /// Runs, and returns the mixed sound as interleaved stereo.
     std::vector<std::int16_t> listen(float seconds);
@@ -105,6 +107,7 @@ private:
     };
 
     RenderStats draw();
+    void openWindow();
 
     std::filesystem::path temporaryFolder_;
     std::unique_ptr<Window> window_;
