@@ -14,6 +14,8 @@ struct Quality {
     /// Smooths edges in a pass over the finished picture, where there is no multisampling.
     bool smoothEdges = false;
     bool floorReflections = false;
+    /// Frames at least from one picture of a camera's target, such as a mirror, to its next.
+    int pictureInterval = 1;
 
     /// With `timeToSpare`, the default level multisamples too.
     static Quality ofLevel(int level, bool timeToSpare);

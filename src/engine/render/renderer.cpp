@@ -75,7 +75,7 @@ private:
         for (const Photographs::Order& order : std::exchange(scene.shared<Photographs>().orders, {}))
             if (order.camera)
                 order.deliver(photograph(scene, *order.camera, order.size, quality));
-        chooseCameras(scene);
+        chooseCameras(scene, quality);
         if (!screenCameras_.empty() || !targetCameras_.empty())
             world_.beginFrame(scene, quality);
         const bool fillsScreen = !screenCameras_.empty() && covers(screenCameras_.front()->viewport, {0, 0, 1, 1});
@@ -111,14 +111,15 @@ private:
         return readBoundPicture(size);
     }
 
-    void chooseCameras(const Scene& scene) {
+    void chooseCameras(const Scene& scene, const Quality& quality) {
         screenCameras_.clear();
         targetCameras_.clear();
         for (const Camera* camera : Camera::runningIn(scene)) {
             if (!camera->target) {
                 if (camera->viewport.width > 0 && camera->viewport.height > 0)
                     screenCameras_.push_back(camera);
-            } else if (camera->target->isRenderTarget() && isWanted(device_.resources.texture(camera->target))) {
+            } else if (camera->target->isRenderTarget() &&
+                       isWanted(device_.resources.texture(camera->target), quality)) {
                 targetCameras_.push_back(camera);
             }
         }
@@ -132,13 +133,15 @@ private:
         }
     }
 
-    bool isWanted(const gl::GpuTexture& target) const {
+    bool isWanted(const gl::GpuTexture& target, const Quality& quality) const {
         if (target.drawnIn == 0)
             return true;
         if (target.shownIn + 1 != device_.frame)
             return false;
         const bool isSmall = target.shownAcross < kSmallShare * length(Vec2(target.target.size()));
-        return !isSmall || device_.frame - target.drawnIn >= kSmallPictureInterval;
+        const std::uint64_t interval =
+            std::max<std::uint64_t>(quality.pictureInterval, isSmall ? kSmallPictureInterval : 1);
+        return device_.frame - target.drawnIn >= interval;
     }
 
     View screenView(const Camera& camera, Int2 screenSize) const {
