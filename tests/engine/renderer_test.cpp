@@ -264,6 +264,12 @@ TEST_F(Drawing, TheFirstPicturePaintsTheTexturesOfSpareMaterialsToo) {
     addSquare({0, 0, -5}, 1, unlit(kRed)).spareMaterials = {makeMaterial({.texture = cracks})};
     draw();
     EXPECT_EQ(paintings, 1);
+
+    // The driver holds the pixels now; the texture paints them again only when they are asked for.
+    EXPECT_EQ(cracks->size(), Int2(4, 4));
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(cracks->bitmap().size, Int2(4, 4));
+    EXPECT_EQ(paintings, 2);
 }
 
 TEST_F(Drawing, TheColourWaveSpreadsFromItsStart) {

@@ -25,9 +25,10 @@ std::shared_ptr<Texture> Texture::blank(Int2 size, Color fill, TextureSettings s
 }
 
 const Bitmap& Texture::bitmap() const {
-    if (paint_) {
+    if (paint_ && !isPainted_) {
         bitmap_ = paint_();
-        paint_ = nullptr;
+        paintedSize_ = bitmap_.size;
+        isPainted_ = true;
     }
     return bitmap_;
 }
@@ -38,6 +39,13 @@ namespace {
 constexpr std::size_t kRememberedChanges = 2048;
 
 } // namespace
+
+void Texture::forgetPixels() const {
+    if (paint_ && isPainted_ && id_.revision == 0) {
+        bitmap_ = Bitmap();
+        isPainted_ = false;
+    }
+}
 
 Bitmap& Texture::edit() {
     bitmap();

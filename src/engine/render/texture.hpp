@@ -29,8 +29,11 @@ public:
     const TextureSettings& settings() const { return settings_; }
     const ResourceId& id() const { return id_; }
     bool isRenderTarget() const { return targetSize_.has_value(); }
-    Int2 size() const { return targetSize_ ? *targetSize_ : bitmap().size; }
+    Int2 size() const { return targetSize_ ? *targetSize_ : paintedSize_ ? *paintedSize_ : bitmap().size; }
+    /// Painted again if its pixels were forgotten.
     const Bitmap& bitmap() const;
+    /// Frees the pixels of a painted texture that was never edited, once the renderer holds its copy.
+    void forgetPixels() const;
     /// For writing; the renderer takes the new pixels.
     Bitmap& edit();
     /// For writing within an area, whose pixels alone the renderer then takes again.
@@ -42,7 +45,9 @@ public:
 
 private:
     mutable Bitmap bitmap_;
-    mutable std::function<Bitmap()> paint_;
+    std::function<Bitmap()> paint_;
+    mutable std::optional<Int2> paintedSize_; ///< Once it has been painted
+    mutable bool isPainted_ = false;
     TextureSettings settings_;
     std::optional<Int2> targetSize_;
     std::optional<Color> blankFill_;

@@ -152,6 +152,7 @@ GpuTexture& Resources::texture(const TexturePtr& texture) {
                 uploadPixels(bitmap.size, forUpload(bitmap, {{0, 0}, bitmap.size}).data(), texture->settings());
         }
         entry.copy.pictureSize = bitmap.size;
+        texture->forgetPixels();
         if (anisotropy_ > 1 && texture->settings().mipmaps)
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
     }
