@@ -194,7 +194,7 @@ TEST_F(Drawing, AMirrorSeenOnlySmallIsDrawnSeldom) {
     };
     EXPECT_EQ(framesWithMirror(), 48);
     glass.object().setPosition({0, 0, 150}); // A few pixels across
-    EXPECT_EQ(framesWithMirror(), 4);
+    EXPECT_EQ(framesWithMirror(), 2);
 }
 
 TEST_F(Drawing, LeavesOutWhatAViewCannotShowAndFreesWhatIsGone) {

@@ -16,7 +16,7 @@ constexpr std::uint64_t kSweepInterval = 120; // frames
 /// A picture that was only seen at less than this share of its own size, such as a mirror's on a car far off, is
 /// drawn again only after so many frames.
 constexpr float kSmallShare = 0.25f;
-constexpr std::uint64_t kSmallPictureInterval = 12; // frames
+constexpr std::uint64_t kSmallPictureInterval = 24; // frames
 
 bool covers(const Rect& outer, const Rect& inner) {
     return all(lessThanEqual(outer.min(), inner.min())) && all(greaterThanEqual(outer.max(), inner.max()));
