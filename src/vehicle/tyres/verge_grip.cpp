@@ -41,7 +41,7 @@ void VergeGrip::onPhysicsStep() {
         if (contact->collider->hasTag(tag::OutStreet))
             giveBack(wheel, onGrass_[i]);
         else
-            keepOnGrass(wheel, onGrass_[i]);
+            slowOnGrass(wheel, onGrass_[i]);
     }
 }
 
@@ -53,7 +53,7 @@ void VergeGrip::onDisable() {
         giveBack(*(*fitted)[i], onGrass_[i]);
 }
 
-void VergeGrip::keepOnGrass(Wheel& wheel, std::optional<OnGrass>& kept) const {
+void VergeGrip::slowOnGrass(Wheel& wheel, std::optional<OnGrass>& kept) const {
     const bool fresh = !kept;
     if (fresh)
         kept.emplace();

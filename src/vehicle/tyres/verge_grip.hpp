@@ -37,7 +37,7 @@ private:
     };
     /// Empty until the car has its wheels.
     std::optional<std::array<Wheel*, 4>> currentWheels() const;
-    void keepOnGrass(Wheel& wheel, std::optional<OnGrass>& kept) const;
+    void slowOnGrass(Wheel& wheel, std::optional<OnGrass>& kept) const;
     static void giveBack(Wheel& wheel, std::optional<OnGrass>& kept);
 
     std::array<std::optional<OnGrass>, 4> onGrass_; ///< For each wheel.

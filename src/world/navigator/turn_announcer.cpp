@@ -82,7 +82,8 @@ void TurnAnnouncer::announceNextJunction(const std::vector<int>& heard) {
         announced_.reset();
     // The navigator begins its route beyond the point nearest to the car, which may be the very junction that the car
     // is coming up to.
-    std::vector<int> route = heard;
+    std::vector<int>& route = route_;
+    route.assign(heard.begin(), heard.end());
     std::optional<int> skipped;
     for (const int link : graph.points[route.front()].links)
         if (ahead(link) && away(link) < away(route.front()) && std::ranges::find(route, link) == route.end() &&

@@ -32,6 +32,7 @@ private:
     std::optional<Vec2> heading_;   ///< The way it went from there, once it has moved far enough.
     Vec2 target_;                   ///< px; that of the route heard so far
     std::vector<int> heard_;        ///< That route's points.
+    std::vector<int> route_;        ///< Its points ahead, found anew each frame in a kept buffer.
     std::optional<int> announced_;  ///< The junction last spoken of.
     float quiet_ = 0;               ///< s until another new route may be announced
 };
