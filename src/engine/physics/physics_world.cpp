@@ -38,4 +38,8 @@ void PhysicsWorld::simulate() {
     simulation_->step();
 }
 
+void PhysicsWorld::endFrame() {
+    simulation_->meetNewNeighbours();
+}
+
 } // namespace rw

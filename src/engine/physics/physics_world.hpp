@@ -35,6 +35,7 @@ public:
     std::optional<RayHit> linecast(Vec3 from, Vec3 to, std::optional<LayerMask> mask = {});
 
     void simulate() override;
+    void endFrame() override;
 
 private:
     friend class physics::Simulation;

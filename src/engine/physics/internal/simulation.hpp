@@ -37,6 +37,9 @@ public:
     void noteMassChanged(BodyState& body);
 
     void refresh();
+    /// Pairs what has come into the world since the last step with what it overlaps, which for a whole scene takes
+    /// milliseconds: better in the frame that built it than in the first step of play.
+    void meetNewNeighbours();
     void step();
     std::optional<ColliderHit> raycast(const Ray& ray, std::optional<LayerMask> layers);
     /// How far the picture has come from the last step but one to the last, 0..1.

@@ -227,6 +227,11 @@ bool Simulation::mayTouch(const ColliderState& a, const ColliderState& b) const 
            std::ranges::none_of(hinges_, [&](const HingeState* hinge) { return hinge->joins(a.body, b.body); });
 }
 
+void Simulation::meetNewNeighbours() {
+    refresh();
+    findNewPairs();
+}
+
 void Simulation::findNewPairs() {
     tree_.findNewNeighbours([this](ColliderState& a, ColliderState& b) {
         if (!mayTouch(a, b))
