@@ -59,6 +59,14 @@ public:
     /// Counts up as components are added to a scene; a fixed order for whatever needs one.
     std::uint64_t order() const { return order_; }
 
+    /// Kinds of component that are looked for by the thousand in a frame, and so are told apart without a cast.
+    enum class Family : std::uint8_t { Other, InterfaceElement };
+    Family family() const { return family_; }
+
+protected:
+    Component() = default;
+    explicit Component(Family family) : family_(family) {}
+
 private:
     friend class Object;
     friend class Scene;
@@ -96,6 +104,7 @@ private:
     std::uint64_t order_ = 0;
     std::uint8_t hooks_ = 0;
     bool isScript_ = false;
+    Family family_ = Family::Other;
     bool enabled_ = true;
     bool underConstruction_ = false; ///< Its builder has not returned yet.
     bool created_ = false;

@@ -17,7 +17,7 @@ public:
     Kind kind() const { return kind_; }
 
 protected:
-    explicit Element(Kind kind) : kind_(kind) {}
+    explicit Element(Kind kind) : Component(Family::InterfaceElement), kind_(kind) {}
 
 private:
     Kind kind_;

@@ -11,8 +11,9 @@ namespace rw::ui {
 struct ObjectParts {
     explicit ObjectParts(const Object& object) {
         for (const auto& component : object.components())
-            if (auto* element = dynamic_cast<Element*>(component.get()))
-                if (element->enabled() || element->kind() <= Element::Kind::Box)
+            if (component->family() == Component::Family::InterfaceElement)
+                if (auto* element = static_cast<Element*>(component.get());
+                    element->enabled() || element->kind() <= Element::Kind::Box)
                     byKind[std::size_t(element->kind())] = element;
     }
 
