@@ -146,6 +146,7 @@ void measure(benchmark::State& state, const Row& row) {
         state.counters["prepare_max_ms"] = driver.takeStats().simulation.max;
         driver.run(row.simulatedSeconds);
         const playtest::FrameStats simulated = driver.takeStats();
+        state.counters["sim_median_ms"] = simulated.simulation.median;
         state.counters["sim_mean_ms"] = simulated.simulation.mean;
         state.counters["sim_p99_ms"] = simulated.simulation.p99;
         state.counters["sim_max_ms"] = simulated.simulation.max;
