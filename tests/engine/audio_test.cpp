@@ -85,6 +85,32 @@ TEST_F(Audio, APreparedClipIsMadeAheadOnAThreadOfItsOwn) {
     EXPECT_NE(maker.load(), std::this_thread::get_id());
 }
 
+TEST(AudioOutOfCapture, ASentenceWaitsToBeginUntilItIsSpokenAndTheFramesDoNotWait) {
+    TestGame test{{.audio = AudioOutput::None}};
+    std::atomic<bool> mayFinish = false;
+    const auto sentence = std::make_shared<const AudioClip>(
+        std::string("Turn left"),
+        [&] {
+            for (int wait = 0; wait < 500 && !mayFinish; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return std::vector<float>(AudioClip::kDefaultSampleRate / 2);
+        },
+        AudioClip::kDefaultSampleRate);
+    auto& voice = test.scene().addObject("Voice").add<AudioSource>(sentence);
+    voice.play();
+    test.run(1);
+    EXPECT_FALSE(sentence->ready());
+    EXPECT_TRUE(voice.isPlaying());
+
+    mayFinish = true;
+    for (int wait = 0; wait < 500 && !sentence->ready(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    test.run(0.4f);
+    EXPECT_TRUE(voice.isPlaying()) << "it began when it was made, not when it was asked for";
+    test.run(0.3f);
+    EXPECT_FALSE(voice.isPlaying());
+}
+
 TEST_F(Audio, ASoundEndsWithItsObject) {
     AudioSource& hidden = hum();
     hidden.object().hide();

@@ -102,13 +102,16 @@ bool AudioMixer::isHeld(const Playback& playback) const {
 }
 
 void AudioMixer::advance(Playback& playback, float realSeconds) {
-    playback.position += double(realSeconds) * pitchOf(playback);
-    if (playback.clip->isSpeech()) {
-        // Until then its length does not matter, which gives the workshop time to find it out.
-        if (playback.position < AudioClip::kShortestSpeech)
+    if (playback.clip->isSpeech() && !playback.clip->ready()) {
+        // A sentence's length is known once the workshop has spoken it. Until then it waits to begin, rather than the
+        // picture; a capture must be exact, and waits for it.
+        if (output_ != AudioOutput::Capture) {
+            workshop_->order(playback.clip);
             return;
+        }
         workshop_->await(playback.clip);
     }
+    playback.position += double(realSeconds) * pitchOf(playback);
     const double length = playback.clip->length();
     if (playback.position < length)
         return;
