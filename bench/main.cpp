@@ -125,7 +125,8 @@ constexpr float kDrawnSeconds = 2;
 
 void measure(benchmark::State& state, const Row& row) {
     for ([[maybe_unused]] const auto iteration : state) {
-        Driver driver;
+        // Sounds are made as in the game, beside its frames.
+        Driver driver({.audio = AudioOutput::None});
         storeMode(driver.prefs(), row.mode);
         driver.prefs().setInt(pref::carnum, number(kDefaultCar));
         driver.prefs().setInt(pref::Language, 1);

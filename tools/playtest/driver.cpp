@@ -59,7 +59,7 @@ Driver::Driver(DriverSettings settings) {
     game.dataFolder = settings.dataFolder;
     game.seed = settings.seed;
     game.screenSize = settings.size;
-    game.audio = AudioOutput::Capture;
+    game.audio = settings.audio;
     std::ranges::move(settings.extraScenes, std::back_inserter(game.scenes));
     game_ = std::make_unique<Game>(std::move(game));
     content::applyStoredOptions(*game_);

@@ -27,6 +27,8 @@ struct DriverSettings {
     std::uint64_t seed = 1;
     Int2 size{1280, 720}; ///< px
     bool realTime = false;
+    /// A capture waits for every sound to be made, so that tests hear the same each time; the game never waits.
+    AudioOutput audio = AudioOutput::Capture;
     /// Scenes beside the game's own, such as a test's fixture.
     std::vector<SceneDefinition> extraScenes;
 };
