@@ -18,6 +18,9 @@ struct ObjectParts {
     }
 
     Element* of(Element::Kind kind) const { return byKind[std::size_t(kind)]; }
+    bool none() const {
+        return std::ranges::none_of(byKind, [](const Element* element) { return element; });
+    }
     Canvas* canvas() const { return static_cast<Canvas*>(of(Element::Kind::Canvas)); }
     Box* box() const { return static_cast<Box*>(of(Element::Kind::Box)); }
     Group* group() const { return static_cast<Group*>(of(Element::Kind::Group)); }
@@ -257,6 +260,9 @@ void Layout::visit(const Object& object, const ObjectParts& parts, Placed state)
             continue;
         const ObjectParts childParts(*child);
         if (childParts.canvas())
+            continue;
+        // Such as a point of the map's road graph: it shows nothing, and outside a stack it takes no room.
+        if (childParts.none() && child->children().empty() && !parts.stack())
             continue;
         state.frame = frames.next(*child, childParts);
         visit(*child, childParts, state);
