@@ -54,6 +54,31 @@ TEST_F(UiDrawing, GlyphsIconsAndCornersShareOneBatchEvenAfterTheAtlasFills) {
     }
 }
 
+TEST(Atlas, GrowsAheadWhenCrowdedKeepingWhatItHoldsWhereItsCoordinatesFindIt) {
+    Atlas atlas;
+    const Atlas::Entry& letter = atlas.glyph(U'R', FontWeight::Bold, 40);
+    const Atlas::Entry before = letter;
+    const Bitmap small = atlas.texture()->bitmap();
+    const auto middle = [](const Bitmap& page, Rect uv) {
+        const Vec2 at = uv.centre() * Vec2(page.size);
+        return page.at(int(at.x), page.size.y - 1 - int(at.y));
+    };
+    ASSERT_GT(middle(small, before.uv).w, 0);
+    atlas.makeRoomAhead();
+    EXPECT_EQ(atlas.texture()->size(), Int2(1024)) << "not while it is nearly empty";
+
+    for (int size = 96; !atlas.overflowed(); size += 4)
+        atlas.icon("plus", Int2(size));
+    EXPECT_EQ(atlas.icon("plus", Int2(2000)).uv.width, 0) << "what does not fit is drawn as nothing";
+    atlas.makeRoomAhead();
+    EXPECT_FALSE(atlas.overflowed());
+    EXPECT_EQ(atlas.texture()->size(), Int2(2048));
+    EXPECT_EQ(&atlas.glyph(U'R', FontWeight::Bold, 40), &letter) << "kept, not drawn again";
+    EXPECT_EQ(middle(atlas.texture()->bitmap(), letter.uv), middle(small, before.uv));
+    EXPECT_EQ(letter.size, before.size);
+    EXPECT_GT(atlas.icon("plus", Int2(900)).uv.width, 0) << "and the new room is there";
+}
+
 TEST(TextLayout, WrapsAtSpacesThenShrinksToFit) {
     const struct {
         const char* text;

@@ -25,32 +25,68 @@ Bitmap drawCorner(float radius, float stroke) {
 } // namespace
 
 const Atlas::Entry& Atlas::glyph(char32_t character, FontWeight weight, int size) {
-    const auto [entry, isNew] =
-        glyphs_.try_emplace(std::uint64_t(character) << 32 | std::uint64_t(size) << 1 | std::uint64_t(weight));
-    if (isNew) {
-        const font::Ink ink = font::drawGlyph(character, weight, size);
-        entry->second = add(ink.bitmap);
-        entry->second.offset = {ink.left, ink.top - ink.bitmap.size.y};
-    }
-    return entry->second;
+    const std::uint64_t key = std::uint64_t(character) << 32 | std::uint64_t(size) << 1 | std::uint64_t(weight);
+    if (const auto known = glyphs_.find(key); known != glyphs_.end())
+        return known->second;
+    const font::Ink ink = font::drawGlyph(character, weight, size);
+    Entry entry = add(ink.bitmap);
+    entry.offset = {ink.left, ink.top - ink.bitmap.size.y};
+    return remember(glyphs_, key, entry);
 }
 
 const Atlas::Entry& Atlas::icon(const std::string& name, Int2 size) {
     if (const auto known = icons_.find(std::tie(name, size.x, size.y)); known != icons_.end())
         return known->second;
-    const Entry entry = add(Bitmap::load(format("icons/{}.svg", name), size));
-    return icons_[{name, size.x, size.y}] = entry;
+    return remember(icons_, std::tuple(name, size.x, size.y), add(Bitmap::load(format("icons/{}.svg", name), size)));
 }
 
 const Atlas::Entry& Atlas::corner(int radius, float stroke) {
-    const auto [entry, isNew] = corners_.try_emplace({radius, stroke});
-    if (isNew)
-        entry->second = add(drawCorner(float(radius), stroke));
-    return entry->second;
+    if (const auto known = corners_.find({radius, stroke}); known != corners_.end())
+        return known->second;
+    return remember(corners_, std::tuple(radius, stroke), add(drawCorner(float(radius), stroke)));
+}
+
+// What did not fit is not kept, since the entries outlive a growth. Anything that did has its border at least.
+template <class Entries, class Key>
+const Atlas::Entry& Atlas::remember(Entries& entries, const Key& key, const Entry& entry) {
+    static const Entry kNothing;
+    return entry.uv.width > 0 ? entries.emplace(key, entry).first->second : kNothing;
 }
 
 void Atlas::makeRoom(bool grow) {
-    clear(grow || side_ < kUsualSide ? std::min(side_ * 2, kLargestSide) : side_);
+    if (side_ < kUsualSide)
+        growKeepingEntries();
+    else
+        clear(grow ? std::min(side_ * 2, kLargestSide) : side_);
+}
+
+void Atlas::makeRoomAhead() {
+    const int usedRows = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
+    if (side_ < kUsualSide && usedRows * 2 > side_)
+        growKeepingEntries();
+}
+
+// Drawing every glyph again, as a clear would, took 50 ms for a full atlas.
+void Atlas::growKeepingEntries() {
+    const int old = side_;
+    side_ *= 2;
+    std::shared_ptr<Texture> larger = Texture::blank(Int2(side_), kEmpty, texture_->settings());
+    const Bitmap& from = texture_->bitmap();
+    Bitmap& to = larger->edit({{0, 0}, Int2(old)});
+    for (int y = 0; y < old; ++y)
+        std::copy_n(&from.at(0, y), old, &to.at(0, y));
+    texture_ = std::move(larger);
+
+    // The pixels keep their distance from the top left, and texture coordinates count from the bottom left.
+    const auto moved = [](Rect uv) { return Rect{uv.x / 2, uv.y / 2 + 0.5f, uv.width / 2, uv.height / 2}; };
+    for (auto& [key, entry] : glyphs_)
+        entry.uv = moved(entry.uv);
+    for (auto& [key, entry] : icons_)
+        entry.uv = moved(entry.uv);
+    for (auto& [key, entry] : corners_)
+        entry.uv = moved(entry.uv);
+    white_ = Vec2(white_.x / 2, white_.y / 2 + 0.5f);
+    overflowed_ = false;
 }
 
 void Atlas::clear(int side) {

@@ -35,8 +35,11 @@ public:
 
     /// Something did not fit, and what was drawn since must be drawn again after makeRoom.
     bool overflowed() const { return overflowed_; }
-    /// Forgets every entry, and grows if it is still small or `grow` says that forgetting was not enough.
+    /// Grows, keeping every entry, while it is still small. Past that it forgets every entry, and grows only if `grow`
+    /// says that forgetting was not enough.
     void makeRoom(bool grow);
+    /// While a scene loads: grows already if it is small and half full, so that it seldom has to during play.
+    void makeRoomAhead();
 
 private:
     static constexpr int kFirstSide = 1024, kUsualSide = 2048, kLargestSide = 4096; ///< px
@@ -46,7 +49,11 @@ private:
     };
 
     void clear(int side);
+    /// Doubles the side and moves what is drawn into the top left quarter.
+    void growKeepingEntries();
     Entry add(const Bitmap& picture);
+    template <class Entries, class Key>
+    const Entry& remember(Entries& entries, const Key& key, const Entry& entry);
     std::optional<Int2> reserve(Int2 size);
 
     std::shared_ptr<Texture> texture_;

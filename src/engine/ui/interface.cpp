@@ -1,6 +1,7 @@
 #include "engine/ui/interface.hpp"
 
 #include "engine/scene/game.hpp"
+#include "engine/ui/atlas.hpp"
 #include "engine/ui/painter.hpp"
 
 namespace rw::ui {
@@ -13,7 +14,10 @@ bool isEmpty(Rect rect) {
 
 } // namespace
 
-Interface::Interface(Scene& scene) : game_(scene.game()), router_(game_.input(), layout_) {}
+Interface::Interface(Scene& scene) : game_(scene.game()), router_(game_.input(), layout_) {
+    // The loading screen hides the time this may take.
+    game_.shared<Atlas>().makeRoomAhead();
+}
 
 bool Interface::covers(Vec2 pixel) const {
     layout_.update();
