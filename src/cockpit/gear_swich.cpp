@@ -122,7 +122,7 @@ void GearSwich::readKeys() {
 void GearSwich::updateExitButton() {
     if (!isLicenceTest(SceneChk) && hasWalkingDriver(SaveData2))
         showExitButton(imt->currentSpeed == 0 && lever() == Lever::P && !safeswnum && PersonBtnOn && !DoorIkChk &&
-                       !GasFillChk && !Airhover);
+                       !Airhover);
 }
 
 void GearSwich::readOptions() {

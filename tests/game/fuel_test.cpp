@@ -1,10 +1,12 @@
 #include "car_game.hpp"
+#include "engine/animation/animator.hpp"
 #include "vehicle/fuel/fuel_tank.hpp"
 #include "vehicle/fuel/gas_station.hpp"
 #include "vehicle/fuel/progress_bars.hpp"
 #include "world/regions/region_gates.hpp"
 #include "world/walking/character.hpp"
 #include "world/walking/character_camera.hpp"
+#include "world/walking/character_interaction.hpp"
 
 namespace rw {
 namespace {
@@ -90,6 +92,31 @@ TEST(Fuel, TheDriverOnFootWalksThroughTheAttendantWithoutMovingHim) {
     EXPECT_TRUE(attendant.capsule->running()) << "solid again for the car";
     game.run(1);
     EXPECT_LT(distance(attendant.object().position(), post), 0.01f);
+}
+
+TEST(Fuel, TheAttendantWalksOnToTheCarWhenTheDriverGetsOut) {
+    CarGame game(kDefaultCar);
+    levelOf(game) = 0.005f;
+    game.run(1);
+    const Character& attendant = *game.the<FuelTank>().GasWorker;
+    const Object& figure = attendant.animator->object();
+    game.tap("GasStart");
+    const Vec3 start = figure.position();
+    game.tap("hidenUi");
+    game.tap("PersonChk");
+    ASSERT_TRUE(game.cockpit().onFoot);
+    game.run(0.5f);
+    EXPECT_GT(distance(figure.position(), start), 0.3f) << "still on his way";
+    const auto walking = [&] { return attendant.interaction->state == CharacterInteraction::State::WalkToInteraction; };
+    EXPECT_LT(game.timeUntil([&] { return !walking(); }), 2)
+        << "he walked up, and was not put there when the wait ran out";
+    EXPECT_LT(game.timeUntil([&] { return !game.cockpit().GasFillChk; }), 12);
+    EXPECT_GT(levelOf(game), 0.5f);
+
+    game.perform(game.robot->getIn());
+    game.getReady();
+    game.drive(3, 20);
+    EXPECT_GT(game.speed(), 15);
 }
 
 struct Visit {

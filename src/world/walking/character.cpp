@@ -78,6 +78,7 @@ void Character::feedAnimator() {
 }
 
 void Character::onPhysicsStep() {
+    updateSolidity();
     stepUp();
     leaningOn_.clear();
     ledges_.clear();
@@ -203,6 +204,14 @@ void Character::setPresent(bool present) {
 }
 
 void Character::setSolid(bool solid) {
+    solid_ = solid;
+    updateSolidity();
+}
+
+void Character::updateSolidity() {
+    const bool solid = solid_ || !interaction->isFree();
+    if (capsule->enabled() == solid)
+        return;
     capsule->setEnabled(solid);
     rb->setEnabled(solid);
 }

@@ -67,7 +67,8 @@ public:
     /// Shows or hides the player's character together with its camera and its interface.
     void setPresent(bool present);
     /// Not solid, nothing meets the character and it stays where it stands; its body rests with its collider, or it
-    /// would fall.
+    /// would fall. On its way to something, and while it uses it, it stays solid all the same: it walks on its body,
+    /// and the standing point's trigger must meet it. It lets go once it is free again.
     void setSolid(bool solid);
     void placeAt(const Pose& ground);
     /// The clip sets the pace, so a stride must lose nothing to the ground's friction, or the feet would slip on it;
@@ -93,6 +94,9 @@ private:
 
     void stepUp();
 
+    void updateSolidity();
+
+    bool solid_ = true;           ///< Unless it is busy; see setSolid().
     std::vector<Vec3> leaningOn_; ///< Level normals, from what moves, towards the character, in the last step.
     std::vector<Vec3> ledges_;    ///< Level normals of low edges of the scenery, towards the character, likewise.
     Vec3 pace_;                   ///< m/s, level, that the clip asks for
