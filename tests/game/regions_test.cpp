@@ -218,6 +218,29 @@ TEST_F(OpenWorld, TheRegionsRoadsHaveTrafficThatKeepsGoing) {
     }
 }
 
+// Where the highway begins it has no median, so its traffic turns round in the gate's tunnel, beyond the dark.
+TEST_F(OpenWorld, TheHighwaysTrafficTurnsRoundOnlyWhereNoPlayerSeesIt) {
+    start();
+    leaveTown<CrossOnOff_CityWay>();
+    put({1440, kGround, -1030});
+    const float dark = Data::load("maps/highway.json")["gate"].get("dark", 0.0f);
+    const Object& gate = game.the<CrossOnOff_CityWay>().object();
+    const auto cars = game.find("TrafficCar");
+    int turnsInTheDark = 0;
+    for (int step = 0; step < 360; ++step) {
+        game.run(0.25f);
+        for (const Ref<Object>& car : cars) {
+            const Vec3 at = gate.toLocalPoint(car->position());
+            // Across the road, and not merely round its bend 200 m on.
+            if (!car->active() || at.z > 150 || std::abs(dot(car->forward(), gate.forward())) > 0.9f)
+                continue;
+            EXPECT_LT(at.z, -dark) << "turning " << at.z << " m beyond the gate's middle";
+            turnsInTheDark += at.z < -dark;
+        }
+    }
+    EXPECT_GT(turnsInTheDark, 0);
+}
+
 TEST_F(OpenWorld, NightFallsOnTheBayAndIsLeftBehindAtItsBorder) {
     start();
     leaveTown<CrossOnOff_CityWay>();

@@ -10,8 +10,11 @@ namespace {
 
 constexpr Vec3 kSeaOrigin{2343, -9.46f, -1658};
 constexpr Vec3 kIsland{1960, 0, -1288};
-constexpr float kRound = 19;          // m from the island's middle
-constexpr Vec3 kTurn{1352, 0, -1060}; // Where the highway's traffic turns round, just out of the tunnel
+constexpr float kRound = 19; // m from the island's middle
+/// Where the highway's traffic turns round: in the gate's tunnel, beyond the dark that reaches from its middle towards
+/// the city. A car that comes from the highway has left the gate, and the highway with its traffic is gone, before it
+/// is through the dark.
+constexpr Vec3 kTurn{1277, 0, -1060};
 constexpr Skybox kBaySky{Color::hex(0x2f74d0), Color::hex(0xdbe8f0), 0.25f};
 
 /// The town at the highway's end, where the sun goes round.
@@ -41,16 +44,17 @@ void addBay(Object& root, const Data& plan) {
     wire(addTrigger<DayNightOut>(root, areaOf(plan, "cycleOut")), {});
 }
 
-/// Out along one side, round the island at the bay, back along the other and round again where the highway begins.
+/// Out along one side, round the island at the bay, back along the other and round again in the gate's tunnel.
 Path highwayLoop(const Data& plan, float lane, float ground) {
-    const Path road = pathOf(plan, "way");
-    const Path way = road.slice(kTurn.x - road.at(0).position.x, road.length());
+    std::vector<Vec3> axis = pathOf(plan, "way").points();
+    axis.insert(axis.begin(), kTurn);
+    const Path way(axis);
     std::vector<Vec3> points = way.offset(lane).points();
     for (float bearing = 300; bearing >= 60; bearing -= 15)
         points.push_back(kIsland + Vec3(std::sin(radians(bearing)), 0, std::cos(radians(bearing))) * kRound);
     const Path back = way.reversed().offset(lane);
     points.insert(points.end(), back.points().begin(), back.points().end());
-    // Across the road, before the median begins.
+    // Across the road, from one side of the tunnel to the other.
     for (float bearing = -15; bearing >= -165; bearing -= 15)
         points.push_back(kTurn + Vec3(std::sin(radians(bearing)), 0, std::cos(radians(bearing))) * lane);
     return Path(points, true).offset(0, ground);

@@ -15,14 +15,14 @@ constexpr float kPortalRadius = 4.2f;
 constexpr Color kStone = Color::hex(0xcfc6b4);
 
 /// From the foot of the left wall to that of the right one.
-Outline boreArch(float margin) {
+Outline boreArch(const BoreSize& size, float margin) {
     constexpr int kPieces = 10;
     constexpr float kWall = 3.4f;
-    const float half = kBoreHalfWidth + margin;
+    const float half = size.halfWidth + margin;
     Outline arch{{-half, -0.5f}};
     for (int i = 0; i <= kPieces; ++i) {
         const float angle = kPi * float(i) / kPieces;
-        arch.emplace_back(-half * std::cos(angle), kWall + (kBoreHeight + margin - kWall) * std::sin(angle));
+        arch.emplace_back(-half * std::cos(angle), kWall + (size.height + margin - kWall) * std::sin(angle));
     }
     arch.emplace_back(half, -0.5f);
     return arch;
@@ -89,32 +89,38 @@ Object& addPortalCurtain(Object& parent, const Spot& foot, Color color) {
     return portal;
 }
 
-void addBore(Scenery& scenery, const Path& axis) {
-    const Outline mound{{-27, -3}, {-22, 3}, {-16, 8.5f}, {-8, 12}, {0, 13}, {8, 12}, {16, 8.5f}, {22, 3}, {27, -3}};
-    const Outline arch = boreArch(0);
+void addBore(Scenery& scenery, const Path& axis, const BoreSize& size) {
+    // A wider bore spreads the mound's shoulders apart, and a higher one lifts it.
+    Outline mound{{-27, -3}, {-22, 3}, {-16, 8.5f}, {-8, 12}, {0, 13}, {8, 12}, {16, 8.5f}, {22, 3}, {27, -3}};
+    for (Vec2& point : mound) {
+        point.x += float((point.x > 0) - (point.x < 0)) * (size.halfWidth - kBoreHalfWidth);
+        point.y += (size.height - kBoreHeight) * smoothStep(-3, 12, point.y);
+    }
+    const Outline arch = boreArch(size, 0);
     MeshBuilder mesh;
     mesh.part(surface::Grass).color(grassColor(inPlan(axis.at(0).position))).sweep(axis, mound, Edges::Smooth);
     // The vault runs from the top of the right wall to that of the left one; tiles line the walls below it.
     mesh.part(surface::Concrete)
         .color(Color::hex(0xb9b4ab))
         .sweep(axis, {arch.rbegin() + 1, arch.rend() - 1}, Edges::Smooth);
-    lineTunnelWalls(mesh, axis, kBoreHalfWidth, {arch.front().y, arch[1].y});
+    lineTunnelWalls(mesh, axis, size.halfWidth, {arch.front().y, arch[1].y});
     for (const PathPoint& mouth : {axis.at(0), axis.at(axis.length())}) {
         const auto placed = mesh.at(mouth.position, mouth.heading());
-        mesh.color(kStone).extrude(between(mound, boreArch(0.5f)), -0.5f, 0.5f);
-        mesh.color(hue::White).extrude(between(boreArch(1), boreArch(-0.05f)), -0.9f, 0.9f);
+        mesh.color(kStone).extrude(between(mound, boreArch(size, 0.5f)), -0.5f, 0.5f);
+        mesh.color(hue::White).extrude(between(boreArch(size, 1), boreArch(size, -0.05f)), -0.9f, 0.9f);
         for (std::size_t i = 0; i + 1 < mound.size(); ++i)
             mesh.beam({mound[i], 0}, {mound[i + 1], 0}, {1.6f, 0.6f});
     }
     scenery.addSolid(mesh);
     for (const PathPoint& point : axis.slice(3, axis.length() - 3).every(6))
         for (const float side : {-1.0f, 1.0f}) {
-            const auto placed = mesh.at(point.beside(side * 3) + kUp * (kBoreHeight - 0.6f), point.heading());
+            const auto placed =
+                mesh.at(point.beside(side * size.halfWidth * 0.375f) + kUp * (size.height - 0.6f), point.heading());
             mesh.part(surface::Glow).color(Color::hex(0xffd58a)).box({}, {0.5f, 0.14f, 2.6f});
         }
     scenery.add(mesh, Role::Structure);
     for (const float side : {-1.0f, 1.0f})
-        addPavement(scenery, axis.offset(side * (kBoreHalfWidth - kBoreWalk / 2)), kBoreWalk, hue::Concrete);
+        addPavement(scenery, axis.offset(side * (size.halfWidth - kBoreWalk / 2)), kBoreWalk, hue::Concrete);
     for (const PathPoint& point : axis.slice(5, axis.length() - 5).every(13))
         for (const Vec2& foot : {mound[2], mound[4], mound[6]})
             plantTree(scenery, Tree::Pine, point.beside(foot.x + scenery.random().range(-1, 1)) + kUp * (foot.y - 0.8f),

@@ -39,8 +39,12 @@ void addPortal(Object& parent, const Spot& foot, Color color) {
 
 inline constexpr float kBoreHalfWidth = 8, kBoreHeight = 7.5f; // m
 inline constexpr float kBoreWalk = 1.2f;                       ///< m, the width of the raised walk along each wall
+struct BoreSize {
+    float halfWidth = kBoreHalfWidth; ///< m from the middle to either wall
+    float height = kBoreHeight;       ///< m from the road to the crown
+};
 /// A lit tunnel along a path, under a mound, with a raised walk along each wall. It brings no road.
-void addBore(Scenery& scenery, const Path& axis);
+void addBore(Scenery& scenery, const Path& axis, const BoreSize& size = {});
 
 /// Rocks that slope from the edge of a basin down into its water.
 void addShore(Scenery& scenery, const Rect& basin);
