@@ -125,7 +125,7 @@ constexpr float kDrawnSeconds = 2;
 
 void measure(benchmark::State& state, const Row& row) {
     for ([[maybe_unused]] const auto iteration : state) {
-        // Sounds are made as in the game, beside its frames.
+        // Sounds are made beside the frames, as in the game, which never waits for one; no voices are mixed.
         Driver driver({.audio = AudioOutput::None});
         storeMode(driver.prefs(), row.mode);
         driver.prefs().setInt(pref::carnum, number(kDefaultCar));

@@ -103,12 +103,10 @@ bool AudioMixer::isHeld(const Playback& playback) const {
 
 void AudioMixer::advance(Playback& playback, float realSeconds) {
     if (playback.clip->isSpeech() && !playback.clip->ready()) {
-        // A sentence's length is known once the workshop has spoken it. Until then it waits to begin, rather than the
-        // picture; a capture must be exact, and waits for it.
-        if (output_ != AudioOutput::Capture) {
-            workshop_->order(playback.clip);
+        // A sentence's length is known once the workshop, which start() asked, has spoken it. Until then it waits to
+        // begin, rather than the picture; a capture must be exact, and waits for it.
+        if (output_ != AudioOutput::Capture)
             return;
-        }
         workshop_->await(playback.clip);
     }
     playback.position += double(realSeconds) * pitchOf(playback);

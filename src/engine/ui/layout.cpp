@@ -261,7 +261,8 @@ void Layout::visit(const Object& object, const ObjectParts& parts, Placed state)
         const ObjectParts childParts(*child);
         if (childParts.canvas())
             continue;
-        // Such as a point of the map's road graph: it shows nothing, and outside a stack it takes no room.
+        // A plain leaf, which scripts may keep in an interface for its place, shows nothing; outside a stack it takes
+        // no room either.
         if (childParts.none() && child->children().empty() && !parts.stack())
             continue;
         state.frame = frames.next(*child, childParts);
