@@ -157,6 +157,8 @@ void measure(benchmark::State& state, const Row& row) {
         const playtest::FrameStats drawn = driver.takeStats();
         state.counters["draw_ms"] = drawn.drawing.median;
         state.counters["draw_p99_ms"] = drawn.drawing.p99;
+        state.counters["frame_median_ms"] = drawn.whole.median;
+        state.counters["frame_p99_ms"] = drawn.whole.p99;
         state.counters["draws"] = drawn.drawCalls;
         state.counters["triangles"] = drawn.triangles;
         state.counters["peak_MiB"] = peakMebibytes(getpid());

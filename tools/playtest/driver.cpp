@@ -99,6 +99,7 @@ void Driver::frame() {
 
     RenderStats drawn;
     samples_.drawing.push_back(millisecondsOf([&] { drawn = draw(); }));
+    samples_.whole.push_back(samples_.simulation.back() + samples_.drawing.back());
     samples_.drawCalls.push_back(drawn.drawCalls);
     samples_.triangles.push_back(drawn.triangles);
 }
@@ -263,8 +264,12 @@ std::vector<std::int16_t> Driver::listen(float seconds) {
 
 FrameStats Driver::takeStats() {
     const Samples taken = std::exchange(samples_, {});
-    return {int(taken.simulation.size()), spreadOf(taken.simulation), spreadOf(taken.drawing),
-            int(spreadOf(taken.drawCalls).median), int(spreadOf(taken.triangles).median)};
+    return {int(taken.simulation.size()),
+            spreadOf(taken.simulation),
+            spreadOf(taken.drawing),
+            spreadOf(taken.whole),
+            int(spreadOf(taken.drawCalls).median),
+            int(spreadOf(taken.triangles).median)};
 }
 
 } // namespace rw::playtest

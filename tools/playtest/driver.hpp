@@ -39,7 +39,8 @@ struct FrameStats {
         double median = 0, p99 = 0, max = 0, mean = 0; ///< ms
     };
     int frames = 0;
-    Spread simulation, drawing;
+    /// `whole` is simulation and drawing together, of the frames that were drawn: what a player waits for.
+    Spread simulation, drawing, whole;
     int drawCalls = 0, triangles = 0; ///< Medians
 };
 
@@ -105,7 +106,7 @@ public:
 
 private:
     struct Samples {
-        std::vector<double> simulation, drawing, drawCalls, triangles;
+        std::vector<double> simulation, drawing, whole, drawCalls, triangles;
     };
 
     RenderStats draw();
