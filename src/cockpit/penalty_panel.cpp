@@ -22,6 +22,14 @@ void PenaltyPanel::showScore(int points) const {
 }
 
 void PenaltyPanel::open(Buttons buttons) const {
+    const bool homeAlone = buttons.home && !buttons.ok && !buttons.replay;
+    const Face& face = homeFaces[homeAlone];
+    Object& home = ButtonCh3->object();
+    home.get<ui::Image>()->color = face.face;
+    ButtonCh3->pressedColor = face.pressed;
+    home.child("Icon")->get<ui::Image>()->color = home.child("Label")->get<ui::Text>()->color = face.ink;
+    ButtonCh3->shortcut = homeAlone ? ButtonCh1->shortcut : std::nullopt;
+    homeKeyCap->setActive(homeAlone);
     ButtonCh1->object().setActive(buttons.ok);
     ButtonCh2->object().setActive(buttons.replay);
     ButtonCh3->object().setActive(buttons.home);

@@ -19,6 +19,9 @@ struct PenaltyPanel {
     struct Buttons {
         bool ok = false, replay = false, home = false;
     };
+    struct Face {
+        Color face, pressed, ink;
+    };
 
     Ref<Object> PanelAnim;
     Ref<ui::Text> title;
@@ -33,6 +36,9 @@ struct PenaltyPanel {
     Ref<ui::Button> ButtonCh2; ///< Replay
     Ref<ui::Button> ButtonCh3; ///< Home
     std::array<Look, 5> looks; ///< By Verdict.
+    /// Home beside the other buttons, and alone on a result: there it is the way on, and takes OK's key.
+    std::array<Face, 2> homeFaces;
+    Ref<Object> homeKeyCap;
 
     void write(Verdict verdict, std::string reasonTerm, std::string amount) const;
     /// For a result: the final score, large, beside the reason.

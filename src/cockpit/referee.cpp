@@ -80,6 +80,8 @@ void Referee::report(Penalty code) {
                                    : ruling->points == 0 ? std::string()
                                                          : std::to_string(-ruling->points);
         panel.write(ruling->verdict, format("penalty.{}", int(code)), amount);
+        if (code == Failed)
+            panel.gamjumtxt->setText(format(fmt::runtime(translate("penalty.46")), passMark()));
     }
     if (code == ParkedWithoutBrake)
         cockpit.hideHints({Hint::ParkingBrake});
@@ -114,7 +116,7 @@ void Referee::latchPenaltySound() {
 void Referee::endTest() {
     const GearSwich& cockpit = this->cockpit();
     const int score = cockpit.checkScene ? cockpit.score : roadTestScore();
-    const bool passed = score >= (cockpit.checkScene ? kFunctionTestPassMark : kRoadTestPassMark);
+    const bool passed = score >= passMark();
     if (passed && cockpit.checkScene)
         recordFunctionTest();
     else if (passed && storedMode(prefs()) == Mode::RoadTest)
@@ -122,6 +124,10 @@ void Referee::endTest() {
     report(passed ? Passed : Failed);
     panel.showScore(score);
     (passed ? passSound : failSound)->play();
+}
+
+int Referee::passMark() const {
+    return cockpit().checkScene ? kFunctionTestPassMark : kRoadTestPassMark;
 }
 
 void Referee::recordFunctionTest() {

@@ -28,6 +28,8 @@ public:
     void latchPenaltySound();
 
 private:
+    /// Of the test that this scene holds.
+    int passMark() const;
     void recordFunctionTest();
 
     bool gamjumkey = false;   ///< A penalty's sound was heard playing.

@@ -197,6 +197,14 @@ TEST(FunctionTest, AFailedStageRecordsNothing) {
     EXPECT_EQ(game.faults().back(), Failed);
     EXPECT_EQ(game.buttons(), "3");
     EXPECT_EQ(game.prefs().getInt(pref::btnnum), Stages::Acceleration);
+    EXPECT_TRUE(game.shows("You need 80 points to pass"));
+    // Its one button takes the key that answers every other panel, and leads back to the stages.
+    game.key(Key::Return, true);
+    game.frame();
+    game.key(Key::Return, false);
+    game.run(0.1f);
+    EXPECT_TRUE(game.the<Instructor>().scrollp->activeSelf());
+    EXPECT_EQ(game.cockpit().score, 100);
 }
 
 TEST(FunctionTest, EachTaskLeftUndoneCostsOnceAndEightyStillPasses) {

@@ -44,6 +44,12 @@ PenaltyPanel addPenaltyPanel(Object& parent, std::string name) {
         addDialogButton(dialog, "gamjumokwin", {"penalty.ok", "check", Tone::Primary, Key::Return}, kWidth);
     panel.ButtonCh2 = addDialogButton(dialog, "playagainbtn", {"pause.replay", "replay"}, kWidth);
     panel.ButtonCh3 = addDialogButton(dialog, "homebtn", {"pause.home", "home"}, kWidth);
+    for (const Tone tone : {Tone::Plain, Tone::Primary}) {
+        const ToneColors colors = colorsOf(tone);
+        panel.homeFaces[tone == Tone::Primary] = {colors.face, colors.pressed, colors.ink};
+    }
+    panel.homeKeyCap = addKeyCap(panel.ButtonCh3->object(), *panel.ButtonCh1->shortcut);
+    panel.homeKeyCap->hide();
     panel.looks = {{{"penalty.notice", Sprite::icon("check"), kAccent},
                     {"penalty.deduction", Sprite::icon("warning"), kCaution},
                     {"penalty.disqualification", Sprite::icon("close"), kDanger},

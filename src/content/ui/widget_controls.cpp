@@ -6,14 +6,6 @@ namespace rw::content {
 using namespace theme;
 using ui::Sprite;
 
-namespace {
-
-constexpr float kInset = 16; ///< From the side of a control to its text.
-
-struct ToneColors {
-    Color face, pressed, ink;
-};
-
 ToneColors colorsOf(Tone tone) {
     switch (tone) {
     case Tone::Primary: return {kAccent, lerp(kAccent, kWhite, 0.45f), kOnAccent};
@@ -23,6 +15,10 @@ ToneColors colorsOf(Tone tone) {
     }
     return {kControl, kPressed, kText};
 }
+
+namespace {
+
+constexpr float kInset = 16; ///< From the side of a control to its text.
 
 /// The parent, less margins on the left and right.
 Placement inset(float left, float right) {

@@ -71,6 +71,10 @@ enum class Tone {
     Danger,
     Glass, ///< Straight over the world.
 };
+struct ToneColors {
+    Color face, pressed, ink;
+};
+ToneColors colorsOf(Tone tone);
 
 /// An icon, a text, or both: side by side in a wide button, one above the other in a squarish one. They are the
 /// children "Icon" and "Label".
