@@ -25,7 +25,7 @@ void main() {
     float contrast = max(size.x, size.y);
     vec2 reach = along / max(min(size.x, size.y) * 1.5 + 0.01, contrast * 0.42);
     reach *= clamp(contrast * 16.0 - 0.6, 0.0, 1.0);
-    vec3 color = (at(reach * 0.22) + at(reach * -0.22) + at(reach * 0.75) + at(reach * -0.75)) * 0.25;
+    vec3 color = (at(reach * 0.45) + at(reach * -0.45)) * 0.5;
 
     // A speck or a hairline has no edge to follow; it gives way to its neighbours.
     vec3 around = (lowLeft + lowRight + highLeft + highRight) * 0.25;
