@@ -4,12 +4,13 @@
 
 namespace rw {
 
-void PenaltyPanel::write(Verdict verdict, std::string reasonTerm, std::string amount) const {
+void PenaltyPanel::write(Verdict verdict, std::string reasonTerm, std::string amount,
+                         std::vector<std::string> reasonArguments) const {
     const Look& look = looks[std::size_t(verdict)];
     title->setTerm(look.title);
     icon->sprite = look.icon;
     badge->color = gamjumtxt2->color = look.color;
-    gamjumtxt->setTerm(std::move(reasonTerm));
+    gamjumtxt->setTerm(std::move(reasonTerm), std::move(reasonArguments));
     gamjumtxt2->setText(std::move(amount));
     scoreBlock->hide();
     reason->placement = reasonAlone;

@@ -40,7 +40,8 @@ struct PenaltyPanel {
     std::array<Face, 2> homeFaces;
     Ref<Object> homeKeyCap;
 
-    void write(Verdict verdict, std::string reasonTerm, std::string amount) const;
+    void write(Verdict verdict, std::string reasonTerm, std::string amount,
+               std::vector<std::string> reasonArguments = {}) const;
     /// For a result: the final score, large, beside the reason.
     void showScore(int points) const;
     void open(Buttons buttons) const;

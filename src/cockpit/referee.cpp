@@ -79,9 +79,9 @@ void Referee::report(Penalty code) {
                                    : code == Failed      ? translate("penalty.failed")
                                    : ruling->points == 0 ? std::string()
                                                          : std::to_string(-ruling->points);
-        panel.write(ruling->verdict, format("penalty.{}", int(code)), amount);
-        if (code == Failed)
-            panel.gamjumtxt->setText(format(fmt::runtime(translate("penalty.46")), passMark()));
+        // A failed test's reason names its pass mark.
+        panel.write(ruling->verdict, format("penalty.{}", int(code)), amount,
+                    code == Failed ? std::vector{std::to_string(passMark())} : std::vector<std::string>{});
     }
     if (code == ParkedWithoutBrake)
         cockpit.hideHints({Hint::ParkingBrake});

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/services/localisation.hpp"
 #include "engine/ui/atlas.hpp"
 #include "engine/ui/interface.hpp"
 #include "test_game.hpp"
@@ -52,6 +53,16 @@ TEST_F(UiDrawing, GlyphsIconsAndCornersShareOneBatchEvenAfterTheAtlasFills) {
         EXPECT_EQ(overlay.batches[0].texture, game().shared<Atlas>().texture());
         EXPECT_EQ(overlay.vertices.size(), vertices);
     }
+}
+
+TEST_F(UiDrawing, ATermFillsInItsArgumentsAndFollowsTheLanguage) {
+    auto& text = addBox({300, 80}).add<Text>();
+    text.setTerm("online.playerLeft", {"Mina {0}"});
+    EXPECT_EQ(text.text(), "Mina {0} has left, which ends the race.") << "an argument is not a pattern";
+    game().localisation().setLanguage("ko-KR");
+    EXPECT_EQ(text.text(), "Mina {0} 님이 나가서 레이스가 끝났습니다.");
+    text.setTerm("online.playerLeft");
+    EXPECT_EQ(text.text(), "{0} 님이 나가서 레이스가 끝났습니다.") << "without arguments the places stay";
 }
 
 TEST(Atlas, GrowsAheadWhenCrowdedKeepingWhatItHoldsWhereItsCoordinatesFindIt) {

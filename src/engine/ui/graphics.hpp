@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/texture.hpp"
 #include "engine/ui/canvas.hpp"
@@ -75,14 +76,15 @@ public:
 
     const std::string& text() const;
     void setText(std::string text);
-    /// Shows a term, and follows the language from then on.
-    void setTerm(std::string term);
+    /// Shows a term, and follows the language from then on. Each "{}" of its translation takes the next argument.
+    void setTerm(std::string term, std::vector<std::string> arguments = {});
     /// The text as set in a box of that size; worked out again only when something has changed.
     const TextLayout& layout(Vec2 boxSize) const;
 
 private:
     mutable std::string text_;
     std::string term_;
+    std::vector<std::string> arguments_;
     mutable int languageRevision_ = 0;
     mutable TextLayout layout_;
     mutable std::optional<TextFormat> laidOutAs_;

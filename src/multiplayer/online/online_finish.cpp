@@ -51,7 +51,7 @@ void RaceManagerMP::onCreate() {
     network().onPlayerLeft.subscribe(*this, [this](const net::Player& player) {
         // When the time is up the host leaves by the rules, and is not to be blamed.
         if (!RaceFinishCountdownUI->get<RaceFinishCountdown>()->runningOut())
-            returnReason->setText(format(fmt::runtime(translate("online.playerLeft")), player.nickname));
+            returnReason->setTerm("online.playerLeft", {player.nickname});
         leaveForLobby(2);
     });
 }
