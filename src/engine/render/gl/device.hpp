@@ -55,6 +55,7 @@ private:
     void count(std::uint32_t vertices);
 
     std::optional<DrawState> state_;
+    int trianglesInHand_ = 0; ///< Sent since the driver was last flushed.
     Handle noVertices_{Handle::Kind::VertexArray};
 };
 
