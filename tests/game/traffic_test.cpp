@@ -188,6 +188,34 @@ TEST(TrafficDensity, CarsAppearAtAMiddleDistanceAndGoBackWhenFar) {
     EXPECT_EQ(town.currentPathObj, firstWaypoint);
 }
 
+// Managers that wake in one frame must not go on polling in the same frames, hundreds at a time.
+TEST(TrafficDensity, ManagersWokenTogetherPollInDifferentFrames) {
+    TrafficGame game;
+    std::vector<Ref<AICARM>> managers;
+    game.scene().construct([&] {
+        for (int i = 0; i < 40; ++i) {
+            Object& car = game.holder->addChild("Parked", {200 + 7.3f * float(i), 0, 3.1f * float(i)});
+            car.hide();
+            AICARM& manager = game.holder->addChild("Manager", car.position()).add<AICARM>();
+            manager.MainCar = game.player->object();
+            manager.AICarObject = car;
+            managers.emplace_back(manager);
+        }
+    });
+    std::size_t most = 0, polls = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (const Ref<AICARM>& manager : managers)
+            manager->Cardistance = -1;
+        game.frame();
+        const auto polled =
+            std::size_t(std::ranges::count_if(managers, [](const auto& m) { return m->Cardistance >= 0; }));
+        most = std::max(most, polled);
+        polls += polled;
+    }
+    EXPECT_GE(polls, 80u); // Each polls every 0.22 s at this distance.
+    EXPECT_LE(most, 8u);
+}
+
 TEST(TrafficDensity, NoCarAppearsInFrontOfAnother) {
     TrafficGame game;
     AICAR& passing = game.addVehicle({0, 0, 105});
