@@ -186,6 +186,22 @@ TEST(Physics, AStackRestsUntilItsFloorMovesOrGoes) {
     EXPECT_LT(top.object().position().y, -2);
 }
 
+TEST(Physics, WhatStartsAsleepStaysPutUntilTouched) {
+    PhysicsGame game;
+    game.addGround();
+    Body& resting = game.addCrate("Resting", {0, 0.52f, 0}, {.startsAsleep = true});
+    Body& dropped = game.addCrate("Dropped", {3, 0.52f, 0});
+    game.run(1);
+    EXPECT_EQ(resting.object().position(), Vec3(0, 0.52f, 0));
+    EXPECT_NEAR(dropped.object().position().y, 0.5f, 0.01f);
+
+    Body& thrown = game.addCrate("Thrown", {0, 0.52f, -3});
+    thrown.setVelocity(kForward * 6.0f);
+    game.run(1);
+    EXPECT_GT(resting.object().position().z, 0.1f);
+    EXPECT_NEAR(resting.object().position().y, 0.5f, 0.01f);
+}
+
 TEST(Physics, ACrateSlidesOverMeshSeams) {
     PhysicsGame game;
     game.scene().addObject("Floor").add<MeshCollider>(gridMesh(100, 100)).setMaterial({0, 0});

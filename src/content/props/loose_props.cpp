@@ -85,7 +85,9 @@ Object& addLooseProp(Scenery& scenery, Loose kind, const Spot& spot, std::option
     Object& object = scenery.root().addChild(row.name, spot.position, spot.pose().rotation);
     object.setLayer(layer::Prop);
     object.add<MeshRenderer>(mesh, scenery.materials()[surface::Plain]).drawDistance = row.drawDistance;
-    object.add<Body>(BodySettings{.mass = row.mass, .linearDrag = 0.15f, .angularDrag = 0.6f, .maxAngularVelocity = 20})
+    object
+        .add<Body>(BodySettings{
+            .mass = row.mass, .linearDrag = 0.15f, .angularDrag = 0.6f, .maxAngularVelocity = 20, .startsAsleep = true})
         .setCentreOfMass(kUp * row.balanceAt);
     if (kind == Loose::Ball)
         object.add<SphereCollider>(kBallRadius, kUp * kBallRadius).setMaterial({.bounciness = 0.7f});

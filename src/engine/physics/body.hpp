@@ -33,6 +33,9 @@ struct BodySettings {
     AxisLocks lockRotation;
     float maxAngularVelocity = 7;        ///< rad/s
     float maxDepenetrationVelocity = 10; ///< m/s
+    /// Still from its first step until something wakes it: for what is set down at rest, which would otherwise rock
+    /// on its foot for a second or two while a whole yard of such things is tested against the ground.
+    bool startsAsleep = false;
 };
 
 /// A rigid body. The colliders on its object and below, down to the next body, form its shape. Setting its object's

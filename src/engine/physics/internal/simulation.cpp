@@ -88,6 +88,8 @@ void Simulation::readMovedBodies() {
             queue(*body);
     refresh();
     for (BodyState* body : bodies_) {
+        if (std::exchange(body->joined, false) && body->settings.startsAsleep)
+            body->quietTime = BodyState::kTimeToSleep;
         if (!body->dynamic())
             body->inferVelocity();
         else if (body->awake())

@@ -20,6 +20,7 @@ void Simulation::add(BodyState& body) {
     body.previousFrame = toBullet(body.knownPose);
     body.setFrame(body.previousFrame);
     body.displaced = true;
+    body.joined = true;
     body.wake();
     noteMassChanged(body);
     for (const Ref<Collider>& collider : body.owner.object().getAllInTree<Collider>())

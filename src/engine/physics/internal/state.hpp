@@ -68,6 +68,7 @@ struct BodyState {
 
     bool massStale = false;
     bool queued = false;    ///< Waits for Simulation::refresh.
+    bool joined = false;    ///< Added since the last step.
     bool displaced = false; ///< Its object was moved since the last step.
 };
 
