@@ -186,20 +186,24 @@ TEST(Physics, AStackRestsUntilItsFloorMovesOrGoes) {
     EXPECT_LT(top.object().position().y, -2);
 }
 
-TEST(Physics, WhatStartsAsleepStaysPutUntilTouched) {
+TEST(Physics, WhatIsSetDownAtRestSleepsUntilTouchedOrItsFloorGoes) {
     PhysicsGame game;
-    game.addGround();
-    Body& resting = game.addCrate("Resting", {0, 0.52f, 0}, {.startsAsleep = true});
-    Body& dropped = game.addCrate("Dropped", {3, 0.52f, 0});
+    Object& ground = game.addGround();
+    Body& resting = game.addCrate("Resting", {0, 0.5f, 0}, {.startsAsleep = true});
+    Body& inTheAir = game.addCrate("InTheAir", {3, 1.5f, 0}, {.startsAsleep = true});
     game.run(1);
-    EXPECT_EQ(resting.object().position(), Vec3(0, 0.52f, 0));
-    EXPECT_NEAR(dropped.object().position().y, 0.5f, 0.01f);
+    EXPECT_EQ(resting.object().position(), Vec3(0, 0.5f, 0));
+    EXPECT_NEAR(inTheAir.object().position().y, 0.5f, 0.01f);
 
-    Body& thrown = game.addCrate("Thrown", {0, 0.52f, -3});
-    thrown.setVelocity(kForward * 6.0f);
+    game.addCrate("Thrown", {0, 0.5f, -3}).setVelocity(kForward * 6.0f);
     game.run(1);
     EXPECT_GT(resting.object().position().z, 0.1f);
-    EXPECT_NEAR(resting.object().position().y, 0.5f, 0.01f);
+
+    Body& alone = game.addCrate("Alone", {-3, 0.5f, 0}, {.startsAsleep = true});
+    game.run(0.1f);
+    ground.hide();
+    game.run(1);
+    EXPECT_LT(alone.object().position().y, -2);
 }
 
 TEST(Physics, ACrateSlidesOverMeshSeams) {

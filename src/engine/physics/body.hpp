@@ -33,8 +33,8 @@ struct BodySettings {
     AxisLocks lockRotation;
     float maxAngularVelocity = 7;        ///< rad/s
     float maxDepenetrationVelocity = 10; ///< m/s
-    /// Still from its first step until something wakes it: for what is set down at rest, which would otherwise rock
-    /// on its foot for a second or two while a whole yard of such things is tested against the ground.
+    /// Where it first stands on something, still, it sleeps from its first step until something wakes it: for what is
+    /// set down at rest, which would otherwise rock on its foot for a second or two, tested against the ground.
     bool startsAsleep = false;
 };
 

@@ -30,9 +30,9 @@ bool hasRoom(const Script& asker, const Object& car) {
 
 void DistanceManager::manageFrom(const Pose& start) {
     start_ = start;
-    // Hundreds of managers wake in one frame, and would poll in the same frames for good. Each stretches its first wait
-    // by a share of it that its car's start sets, which spreads them over the frames.
-    firstStretch_ = glm::fract(start.position.x * 0.618034f + start.position.z * 0.381966f);
+    // Hundreds of managers wake in one frame, and would poll in the same frames for good. Each cuts its first wait by a
+    // share of it that its car's start sets, which spreads them over the frames and never makes a poll late.
+    firstCut_ = glm::fract(start.position.x * 0.618034f + start.position.z * 0.381966f);
     AIMove();
 }
 
@@ -47,7 +47,7 @@ void DistanceManager::AIMove() {
         car.show();
     }
     const auto band = std::ranges::upper_bound(kBandStarts, Cardistance) - std::begin(kBandStarts);
-    after(intervals_[std::size_t(band)] * (1 + std::exchange(firstStretch_, 0.0f)), "AIMove", &DistanceManager::AIMove);
+    after(intervals_[std::size_t(band)] * (1 - std::exchange(firstCut_, 0.0f)), "AIMove", &DistanceManager::AIMove);
 }
 
 void DistanceManager::onDisable() {

@@ -38,7 +38,7 @@ private:
     float hiddenBeyond_; ///< m²
     Intervals intervals_;
     Pose start_;
-    float firstStretch_ = 0; ///< Of the interval, added to the first wait only.
+    float firstCut_ = 0; ///< Of the interval, taken off the first wait only.
 };
 
 /// In town: the car starts where the manager stands, and lasts to 141 m.

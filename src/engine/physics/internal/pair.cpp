@@ -83,7 +83,8 @@ void Pair::forgetPoints() {
 }
 
 void Pair::wakeBodies() {
-    if (trigger_ || !touching_)
+    // Bodies that slept from the start have points but were never solved, so never touched.
+    if (trigger_ || (!touching_ && pointCount() == 0))
         return;
     for (const ColliderState* collider : {first_, second_})
         if (collider->body)

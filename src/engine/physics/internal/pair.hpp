@@ -25,6 +25,7 @@ public:
     ColliderState& second() const { return *second_; }
     bool involves(const ColliderState& collider) const { return first_ == &collider || second_ == &collider; }
     bool trigger() const { return trigger_; }
+    int pointCount() const { return manifold_ ? manifold_->getNumContacts() : 0; }
     /// Nothing is left to report, and they have drifted apart.
     bool finished() const { return !touching_ && !intersects(first_->leafBounds, second_->leafBounds); }
     /// After a change of shape or body. Whether they touch is remembered, so no second enter is sent.
@@ -45,7 +46,6 @@ private:
     bool movedSinceLastLook();
     void shareWakefulness();
     bool active() const { return first_->awake() || second_->awake(); }
-    int pointCount() const { return manifold_ ? manifold_->getNumContacts() : 0; }
     btCollisionObject& solverObject(ColliderState& own, const ColliderState& other) const;
     Vec3 relativeVelocityAt(Vec3 point) const;
     void holdBack(const ColliderState& moving, const ColliderState& obstacle);

@@ -58,6 +58,7 @@ void Simulation::step() {
     findNewPairs();
     for (auto& [key, pair] : pairs_)
         pair.findPoints();
+    settleNewcomers();
 
     for (BodyState* body : bodies_) {
         if (!body->wheels.empty())
@@ -81,6 +82,22 @@ void Simulation::step() {
     events_.deliver();
 }
 
+// Before their first step, things set down at rest go to sleep where they stand on something, and nowhere else.
+void Simulation::settleNewcomers() {
+    for (BodyState* body : settling_) {
+        const bool still = body->velocity() == Vec3() && body->rigid.getAngularVelocity().isZero() &&
+                           body->force == Vec3() && body->torque == Vec3();
+        const bool standing = std::ranges::any_of(pairs_, [&](const auto& entry) {
+            const Pair& pair = entry.second;
+            return !pair.trigger() && pair.pointCount() > 0 &&
+                   (pair.first().body == body || pair.second().body == body);
+        });
+        if (still && standing)
+            body->quietTime = BodyState::kTimeToSleep;
+    }
+    settling_.clear();
+}
+
 void Simulation::readMovedBodies() {
     // A query during a frame has read a pose between two steps; now the objects have their true ones.
     for (BodyState* body : bodies_)
@@ -88,8 +105,6 @@ void Simulation::readMovedBodies() {
             queue(*body);
     refresh();
     for (BodyState* body : bodies_) {
-        if (std::exchange(body->joined, false) && body->settings.startsAsleep)
-            body->quietTime = BodyState::kTimeToSleep;
         if (!body->dynamic())
             body->inferVelocity();
         else if (body->awake())

@@ -63,6 +63,7 @@ private:
     /// With `farewells`, collects the exits owed to what it touched.
     void dropPairs(ColliderState& collider, std::vector<ContactEvents::Event>* farewells = nullptr);
 
+    void settleNewcomers();
     void readMovedBodies();
     void solveContactsAndHinges();
     void moveBodies();
@@ -90,6 +91,7 @@ private:
 
     std::vector<ColliderState*> queuedColliders_;
     std::vector<BodyState*> queuedBodies_;
+    std::vector<BodyState*> settling_; ///< Set down to sleep, and yet to take their first step.
     bool wheelsRegrouped_ = false;
     std::vector<BodyState*> toWrite_; ///< Bodies whose objects are yet to follow; empty outside writePoses.
     std::vector<btPersistentManifold*> manifolds_;

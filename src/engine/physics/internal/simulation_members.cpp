@@ -20,7 +20,9 @@ void Simulation::add(BodyState& body) {
     body.previousFrame = toBullet(body.knownPose);
     body.setFrame(body.previousFrame);
     body.displaced = true;
-    body.joined = true;
+    if (body.settings.startsAsleep && !std::exchange(body.hasJoined, true))
+        settling_.push_back(&body);
+    body.hasJoined = true;
     body.wake();
     noteMassChanged(body);
     for (const Ref<Collider>& collider : body.owner.object().getAllInTree<Collider>())
@@ -39,6 +41,7 @@ void Simulation::remove(BodyState& body) {
         wheel->body = nullptr;
     noteWheelsRegrouped();
     std::erase(bodies_, &body);
+    std::erase(settling_, &body);
     if (std::exchange(body.queued, false))
         std::erase(queuedBodies_, &body);
     body.simulation = nullptr;

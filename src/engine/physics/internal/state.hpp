@@ -68,7 +68,7 @@ struct BodyState {
 
     bool massStale = false;
     bool queued = false;    ///< Waits for Simulation::refresh.
-    bool joined = false;    ///< Added since the last step.
+    bool hasJoined = false; ///< Has been in a simulation, so it is no longer where it was set down.
     bool displaced = false; ///< Its object was moved since the last step.
 };
 
