@@ -84,17 +84,19 @@ void Simulation::step() {
 
 // Before their first step, things set down at rest go to sleep where they stand on something, and nowhere else.
 void Simulation::settleNewcomers() {
-    for (BodyState* body : settling_) {
-        const bool still = body->velocity() == Vec3() && body->rigid.getAngularVelocity().isZero() &&
-                           body->force == Vec3() && body->torque == Vec3();
-        const bool standing = std::ranges::any_of(pairs_, [&](const auto& entry) {
-            const Pair& pair = entry.second;
-            return !pair.trigger() && pair.pointCount() > 0 &&
-                   (pair.first().body == body || pair.second().body == body);
-        });
-        if (still && standing)
-            body->quietTime = BodyState::kTimeToSleep;
-    }
+    if (settling_.empty())
+        return;
+    const auto still = [](const BodyState& body) {
+        return body.velocity() == Vec3() && body.rigid.getAngularVelocity().isZero() && body.force == Vec3() &&
+               body.torque == Vec3();
+    };
+    for (const auto& [key, pair] : pairs_)
+        if (!pair.trigger() && pair.pointCount() > 0)
+            for (const ColliderState* side : {&pair.first(), &pair.second()})
+                if (BodyState* body = side->body; body && body->settling && still(*body))
+                    body->quietTime = BodyState::kTimeToSleep;
+    for (BodyState* body : settling_)
+        body->settling = false;
     settling_.clear();
 }
 

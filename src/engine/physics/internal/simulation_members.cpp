@@ -20,9 +20,10 @@ void Simulation::add(BodyState& body) {
     body.previousFrame = toBullet(body.knownPose);
     body.setFrame(body.previousFrame);
     body.displaced = true;
-    if (body.settings.startsAsleep && !std::exchange(body.hasJoined, true))
+    if (!std::exchange(body.hasJoined, true) && body.settings.startsAsleep) {
+        body.settling = true;
         settling_.push_back(&body);
-    body.hasJoined = true;
+    }
     body.wake();
     noteMassChanged(body);
     for (const Ref<Collider>& collider : body.owner.object().getAllInTree<Collider>())
@@ -41,7 +42,8 @@ void Simulation::remove(BodyState& body) {
         wheel->body = nullptr;
     noteWheelsRegrouped();
     std::erase(bodies_, &body);
-    std::erase(settling_, &body);
+    if (std::exchange(body.settling, false))
+        std::erase(settling_, &body);
     if (std::exchange(body.queued, false))
         std::erase(queuedBodies_, &body);
     body.simulation = nullptr;

@@ -69,6 +69,7 @@ struct BodyState {
     bool massStale = false;
     bool queued = false;    ///< Waits for Simulation::refresh.
     bool hasJoined = false; ///< Has been in a simulation, so it is no longer where it was set down.
+    bool settling = false;  ///< Set down to sleep, and yet to take its first step.
     bool displaced = false; ///< Its object was moved since the last step.
 };
 
