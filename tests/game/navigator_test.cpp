@@ -78,35 +78,6 @@ TEST_F(NavigatorTest, GuidesToEveryDestinationAndEndsOnArrival) {
     EXPECT_EQ(game.prefs().getInt(pref::NaviNumChk), kNoDestination);
 }
 
-TEST_F(NavigatorTest, SaysWhichWayToGoAsTheCarNearsEachJunctionOfTheRoute) {
-    enter(Mode::FreeDriving);
-    game.tap("MapButton");
-    game.tap("SetNewDestination5");
-    game.tap("MapButton");
-    ASSERT_EQ(game.fly(playtest::makePilot("ready"), 20), "done");
-    // The destination lies beyond the north-west corner of the grid.
-    const struct {
-        Vec3 from;
-        float yaw;
-        std::string_view phrase;
-    } approaches[] = {{{955, -1.5f, -880}, 0, "Nvoice5"},   // up the east side, to turn onto the top road
-                      {{476, -1.5f, -934}, 270, "Nvoice4"}, // so close that the route begins beyond the junction
-                      {{459, -1.5f, -1040}, 0, "Nvoice6"}};
-    const auto times = [&](std::string_view phrase) {
-        return std::ranges::count(game.game().speech().transcript(), game.game().localisation().translate(phrase));
-    };
-    for (const auto& approach : approaches) {
-        const auto before = times(approach.phrase);
-        game.place("Car", approach.from, approach.yaw);
-        game.key(Key::A, true);
-        EXPECT_TRUE(game.runUntil([&] { return times(approach.phrase) > before; }, 8)) << approach.from.x;
-        game.key(Key::A, false);
-    }
-    // The car was taken off its route more than once, and was told of a new one once, since that is not worth
-    // repeating at every point.
-    EXPECT_EQ(times("Nvoice7"), 1);
-}
-
 TEST_F(NavigatorTest, TheRoadTestShowsItsOwnRouteAndOffersNoOther) {
     enter(Mode::RoadTest);
     game.run(2);

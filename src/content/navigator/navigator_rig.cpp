@@ -10,7 +10,6 @@
 #include "world/navigator/destinations.hpp"
 #include "world/navigator/map.hpp"
 #include "world/navigator/navigator.hpp"
-#include "world/navigator/turn_announcer.hpp"
 
 namespace rw::content {
 namespace {
@@ -227,7 +226,6 @@ void addMapCanvas(const Rig& rig, const Atlas& atlas) {
     auto& map = canvas.add<gps::Map>();
     auto& navigator = canvas.add<gps::Navigator>();
     auto& helper = canvas.add<gps::DemoHelper>();
-    canvas.add<gps::TurnAnnouncer>();
     configure(map, atlas);
     map.myCanvas = canvas.get<ui::Canvas>();
     map.myCanvas->sortOrder = -1;

@@ -47,10 +47,10 @@ public:
 
     bool hasTarget() const { return targetUIPoint != Vec2(); }
     const std::optional<Path>& currentPath() const { return currentPath_; }
-    const PathsGraph& graph() const { return *graph_; }
     void SetTargetPoint(Vec3 worldPoint);
     void StopNavigation();
     void SpeakGuide(Phrase phrase);
+    /// The turn phrases, for a scene to bind. Nothing calls them: the voice speaks only at the start and on arrival.
     void NaviRightInvoke() { SpeakGuide(Phrase::Right); }
     void NaviLeftInvoke() { SpeakGuide(Phrase::Left); }
     void NaviGoGoInvoke() { SpeakGuide(Phrase::Straight); }
