@@ -4,6 +4,7 @@
 
 #include "common/palette.hpp"
 #include "common/tags.hpp"
+#include "engine/net/link/connection.hpp"
 #include "engine/net/link/server.hpp"
 #include "engine/net/scene_views.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -11,6 +12,7 @@
 #include "game/game_test.hpp"
 #include "game/layout_check.hpp"
 #include "multiplayer/online/connect_to_server.hpp"
+#include "multiplayer/online/online_rig.hpp"
 #include "multiplayer/online/online_standings.hpp"
 #include "multiplayer/online/stars.hpp"
 #include "multiplayer/track/grid_start.hpp"
@@ -29,6 +31,34 @@ TEST(WordFilter, StarsOutBadWordsAndLeavesHarmlessOnes) {
     for (const auto& [typed, shown] : cases)
         EXPECT_EQ(filter.replaceAll(typed), shown);
 }
+
+/// A peer that speaks the protocol by hand, and follows none of the game's rules.
+class RawPeer {
+public:
+    RawPeer(const net::Address& server, std::string nickname)
+        : line_(server, {std::string(kGameVersion), std::move(nickname)}) {}
+
+    /// What has come since the last look, of which the Welcome lets it send.
+    void look() {
+        while (std::optional<net::Connection::Event> event = line_.next())
+            if (const auto* notice = std::get_if<net::Notice>(&*event)) {
+                welcomed = welcomed || std::holds_alternative<net::Welcome>(*notice);
+                if (const auto* joined = std::get_if<net::Joined>(notice))
+                    actor = joined->self;
+                if (const auto* load = std::get_if<net::LoadScene>(notice))
+                    scene = load->name;
+            }
+    }
+    void send(net::Request request) { line_.send(std::move(request)); }
+    double time() const { return line_.serverTime(); }
+
+    bool welcomed = false;
+    net::Actor actor = net::kNoActor;
+    std::string scene; ///< The last that the host asked the room to load.
+
+private:
+    net::Connection line_;
+};
 
 class OnlineTest : public testing::Test {
 protected:
@@ -212,6 +242,91 @@ TEST_F(OnlineTest, TwoRaceToTheFinishAndStartAfresh) {
     // The one who is late is not waited for.
     advance(host, 2 * lap, 0);
     await("the countdown's end", [&] { return isIn(host, scenes::Lobby) && isIn(guest, scenes::Lobby); });
+}
+
+// The stranger sits in the room, and says that they won without having driven; later they claim the laps too, and
+// try times that cannot be true. What they say of themselves is never shown.
+TEST_F(OnlineTest, OnlyAFinishThatWasDrivenCountsAndEachGameWritesItsLine) {
+    PlayedGame &host = connect("Ada"), &guest = connect("Brian");
+    meet(host, guest);
+    RawPeer raw(address, "bravo");
+    await("the welcome", [&] {
+        raw.look();
+        return raw.welcomed;
+    });
+    raw.send(net::JoinRoom{"Sunday"});
+    await("the stranger", [&] {
+        raw.look();
+        return networkOf(host).room()->players.size() == 3;
+    });
+    tap(host, "OnClickPlayButton");
+    await("the race", [&] {
+        raw.look();
+        return raw.scene == host.scene().name();
+    });
+    // A car of theirs stands on the grid, so that nobody waits for it.
+    const PlayerSpawner& grid = host.the<PlayerSpawner>();
+    const Pose slot = grid.spawnPoints.at(2)->pose();
+    const net::ViewId car{raw.actor, 1};
+    raw.send(net::Spawn{car, grid.playerPrefab->name, slot.position, slot.rotation});
+    for (PlayedGame& game : games)
+        await("the go", [&] { return bool(game.scene().find("CarControls")); });
+
+    const int number = networkOf(host).room()->find(raw.actor)->number();
+    // Until both games have heard it; then a moment for them to act on it.
+    const auto claim = [&](const net::Properties& claimed) {
+        raw.send(net::SetProperties{claimed});
+        await("the claim", [&] {
+            return std::ranges::all_of(games, [&](PlayedGame& game) {
+                const net::Properties& heard = networkOf(game).room()->find(raw.actor)->properties;
+                return std::ranges::all_of(claimed, [&](const auto& entry) {
+                    const auto found = heard.find(entry.first);
+                    return found != heard.end() && found->second == entry.second;
+                });
+            });
+        });
+        for (PlayedGame& game : games)
+            game.run(0.5f);
+    };
+    const auto finish = [](double time) {
+        return net::Properties{{player_key::playerFinish, 1},
+                               {player_key::timeFinish, time},
+                               {player_key::messageFinish, "1st Place   bravo"}};
+    };
+    for (const double time : {0.0, raw.time()}) {
+        claim(finish(time));
+        for (PlayedGame& game : games) {
+            EXPECT_THAT(results(game), testing::IsEmpty()) << time;
+            EXPECT_FALSE(game.shows("Seconds left"));
+        }
+    }
+
+    const int lap = standingsOf(guest).checkpoints;
+    advance(guest, *standingsOf(guest).LapsSelected * lap + 1, 3);
+    for (PlayedGame& game : games) {
+        awaitText(game, "1st Place   Brian");
+        EXPECT_THAT(results(game), ElementsAre("1st Place   Brian"));
+    }
+
+    // The laps done, as far as anyone can tell from here.
+    const double laps = RaceProgress{.nChk = 1, .nLapsP = *standingsOf(host).LapsSelected + 1}.score();
+    double nextReport = 0; // s by the wall clock; as often as a game would stream
+    await("the stranger's laps", [&] {
+        if (net::steadySeconds() > nextReport) {
+            raw.send(net::Stream{car, raw.time(), {slot.position, slot.rotation, number, laps}});
+            nextReport = net::steadySeconds() + 1.0 / 30;
+        }
+        return std::ranges::all_of(
+            games, [&](PlayedGame& game) { return standingsOf(game).scoresP.at(std::size_t(number)) == laps; });
+    });
+    for (const double time : {0.0, raw.time() + 60}) {
+        claim(finish(time));
+        for (PlayedGame& game : games)
+            EXPECT_THAT(results(game), ElementsAre("1st Place   Brian")) << time;
+    }
+    claim(finish(raw.time()));
+    for (PlayedGame& game : games)
+        EXPECT_THAT(results(game), ElementsAre("1st Place   Brian", "2nd Place   bravo"));
 }
 
 TEST_F(OnlineTest, AStarCountsForItsCollectorAndTheMenuStopsNobody) {

@@ -9,17 +9,9 @@
 namespace rw {
 namespace {
 
-/// By the clock that all share, so that every game has the same order, whichever news reached it first.
-std::vector<const net::Player*> finishersInOrder(const net::Network& network) {
-    std::vector<const net::Player*> finishers;
-    for (const net::Player& player : playersOf(network))
-        if (player.get<int>(player_key::playerFinish) == 1)
-            finishers.push_back(&player);
-    std::ranges::stable_sort(finishers, {}, [](const net::Player* player) {
-        return player->get<double>(player_key::timeFinish).value_or(kInfinity);
-    });
-    return finishers;
-}
+/// s by which another game's reading of the shared clock may run ahead of ours; each is kept to within half a round
+/// trip.
+constexpr double kClockSlack = 1;
 
 } // namespace
 
@@ -28,26 +20,13 @@ void RaceFinishMP::onTriggerEnter(Collider& other) {
     if (standings.finished || !other.object().get<RaceFinishColliderMP>())
         return;
     standings.finished = true;
-    network().onPropertiesChanged.subscribe(*this, &RaceFinishMP::publishPlace);
     network().setProperties({{player_key::playerFinish, 1}, {player_key::timeFinish, network().time()}});
     onFinish.raise();
 }
 
-// Again whenever it turns out that somebody else was across the line just before. The place never improves, so a
-// rival who keeps changing their time cannot make us flood the server.
-void RaceFinishMP::publishPlace() {
-    const net::Player& self = network().localPlayer();
-    const std::vector<const net::Player*> finishers = finishersInOrder(network());
-    const auto own = std::ranges::find(finishers, &self);
-    const int place = int(own - finishers.begin()) + 1;
-    if (own == finishers.end() || place <= published_)
-        return;
-    scene().shared<OnlineStandings>().posMax = published_ = place;
-    network().setProperties({{player_key::messageFinish, format("{}   {}", placeText(scene(), place), self.nickname)}});
-}
-
 void RaceManagerMP::onCreate() {
-    network().onPropertiesChanged.subscribe(*this, &RaceManagerMP::showFinishers);
+    raceStart_ = network().time();
+    network().onPropertiesChanged.subscribe(*this, &RaceManagerMP::judge);
     network().onPlayerLeft.subscribe(*this, [this](const net::Player& player) {
         // When the time is up the host leaves by the rules, and is not to be blamed.
         if (!RaceFinishCountdownUI->get<RaceFinishCountdown>()->runningOut())
@@ -56,21 +35,77 @@ void RaceManagerMP::onCreate() {
     });
 }
 
-void RaceManagerMP::showFinishers() {
-    const std::vector<const net::Player*> finishers = finishersInOrder(network());
-    if (leaving_ || finishers.empty())
+// A finish from before this race, such as one left over from the last, or from ahead of the clock, is refused; one
+// that changes to such a time no longer counts.
+void RaceManagerMP::judge(const net::Player& player) {
+    const std::optional<double> time = player.get<double>(player_key::timeFinish);
+    if (player.get<int>(player_key::playerFinish) == 1 && time && *time >= raceStart_ &&
+        *time <= network().time() + kClockSlack)
+        finishTimes_.insert_or_assign(player.actor, *time);
+    else
+        finishTimes_.erase(player.actor);
+}
+
+// Our own car we have seen cross the line. Another's must have come that far by what it streamed, which may follow
+// the news of its finish by a moment.
+bool RaceManagerMP::hasFinished(const net::Player& player) const {
+    if (!finishTimes_.contains(player.actor))
+        return false;
+    const OnlineStandings& standings = scene().shared<OnlineStandings>();
+    if (player.actor == network().localPlayer().actor)
+        return standings.finished;
+    const int number = player.number();
+    return standings.LapsSelected && number >= 0 && number < std::ssize(standings.scoresP) &&
+           RaceProgress::lapsDone(standings.scoresP[std::size_t(number)], *standings.LapsSelected);
+}
+
+std::vector<const net::Player*> RaceManagerMP::finishersInOrder() const {
+    std::vector<const net::Player*> finishers;
+    for (const net::Player& player : playersOf(network()))
+        if (hasFinished(player))
+            finishers.push_back(&player);
+    std::ranges::stable_sort(finishers, {},
+                             [this](const net::Player* player) { return finishTimes_.at(player->actor); });
+    return finishers;
+}
+
+void RaceManagerMP::onFrame() {
+    if (leaving_)
         return;
-    FinishPanel->show();
+    const std::vector<const net::Player*> finishers = finishersInOrder();
+    std::vector<net::Actor> order;
+    for (const net::Player* player : finishers)
+        order.push_back(player->actor);
+    if (order != std::exchange(shown_, order))
+        showFinishers(finishers);
+}
+
+void RaceManagerMP::showFinishers(const std::vector<const net::Player*>& finishers) {
+    FinishPanel->setActive(!finishers.empty());
+    if (finishers.empty())
+        return;
     for (std::size_t i = 0; i < FinishText.size(); ++i) {
-        // The message follows its flag a moment later.
-        const auto line =
-            i < finishers.size() ? finishers[i]->get<std::string>(player_key::messageFinish) : std::nullopt;
-        FinishText[i]->object().parent()->setActive(line.has_value());
-        FinishText[i]->setText(line.value_or(""));
+        FinishText[i]->object().parent()->setActive(i < finishers.size());
+        FinishText[i]->setText(
+            i < finishers.size() ? format("{}   {}", placeText(scene(), int(i) + 1), finishers[i]->nickname) : "");
     }
     const bool allHome = finishers.size() == playersOf(network()).size();
     RaceFinishCountdownUI->setActive(!allHome);
     ReturnToLobbyButton->setActive(allHome);
+    const auto own = std::ranges::find(finishers, network().localPlayer().actor, &net::Player::actor);
+    if (own != finishers.end())
+        publishPlace(int(own - finishers.begin()) + 1);
+}
+
+// Again whenever it turns out that somebody else was across the line just before. The place never improves, so a
+// rival who keeps changing their time cannot make us flood the server.
+void RaceManagerMP::publishPlace(int place) {
+    if (place <= published_)
+        return;
+    scene().shared<OnlineStandings>().posMax = published_ = place;
+    // Our own account, which the others do not show: they write the line themselves.
+    network().setProperties(
+        {{player_key::messageFinish, format("{}   {}", placeText(scene(), place), network().localPlayer().nickname)}});
 }
 
 void RaceManagerMP::leaveForLobby(float delay) {

@@ -11,14 +11,10 @@ public:
     Event<> onFinish;
 
     void onTriggerEnter(Collider& other) override;
-
-private:
-    void publishPlace();
-
-    int published_ = 0; ///< The place that the others have been told.
 };
 
-/// Lists the finishers, and ends the race for everybody when anybody leaves.
+/// Lists the finishers, and ends the race for everybody when anybody leaves. A finish that another player announces
+/// counts only once it could be true, and each line is written here: what a player says of themselves is not shown.
 class RaceManagerMP final : public NetworkScript {
 public:
     Ref<Object> FinishPanel, RaceFinishCountdownUI, ReturnToLobbyButton;
@@ -31,10 +27,20 @@ public:
     void leaveForLobby(float delay);
 
     void onCreate() override;
+    void onFrame() override;
 
 private:
-    void showFinishers();
+    void judge(const net::Player& player);
+    bool hasFinished(const net::Player& player) const;
+    /// In the order of their times on the shared clock, so that every game agrees, whichever news reached it first.
+    std::vector<const net::Player*> finishersInOrder() const;
+    void showFinishers(const std::vector<const net::Player*>& finishers);
+    void publishPlace(int place);
 
+    double raceStart_ = 0;                     ///< s on the shared clock, as this game entered the race
+    std::map<net::Actor, double> finishTimes_; ///< s on the shared clock; only times that could be true
+    std::vector<net::Actor> shown_;            ///< The finishers on the panel, in order.
+    int published_ = 0;                        ///< The place that the others have been told.
     bool leaving_ = false;
 };
 

@@ -28,6 +28,10 @@ double RaceProgress::score() const {
     return std::min(nDistP, kFarthest) + nChk * kCheckpointScore + nLapsP * kLapScore;
 }
 
+bool RaceProgress::lapsDone(double score, int laps) {
+    return score >= double(laps + 1) * kLapScore;
+}
+
 std::optional<int> numberAfter(std::string_view prefix, std::string_view name) {
     if (!name.starts_with(prefix))
         return {};

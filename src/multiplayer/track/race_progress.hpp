@@ -21,6 +21,8 @@ struct RaceProgress {
     bool pass(int number, int count);
     /// A lap outweighs all checkpoints, and a checkpoint any distance.
     double score() const;
+    /// Whether a car with that score has started the lap after the last of `laps`, as it does on the line.
+    static bool lapsDone(double score, int laps);
 };
 
 /// The number that follows a prefix: 12 for "Chk12" and "Chk". Empty if the name is anything else.
