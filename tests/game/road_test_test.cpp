@@ -246,6 +246,50 @@ TEST(RoadTest, TheFinishCannotBeReachedFromTheStart) {
     EXPECT_THAT(game.codes(), testing::Not(Contains(kPassed)));
 }
 
+// Out of the gate with the right signal on: along the way out into the lane next to the kerb; wide into the middle
+// lane and back onto the line beside it, as a newcomer corrects a turn; and wide into the far lane. Only the last has
+// crossed into a lane on its left, and the panel says so. The second has touched two lanes' strips and left both,
+// which is no change of two lanes.
+TEST(RoadTest, TurningOutOfTheGateIntoTheFarLaneIsAChangeToTheLeft) {
+    struct Line {
+        int lane;         ///< Into which the turn is aimed; 0: the way out
+        float correction; ///< Degrees to the right and back, at its end
+        std::vector<int> codes;
+    };
+    const Line lines[] = {{0, 0, {}}, {2, 40, {}}, {1, 0, {int(RoadFault::LaneChangeWithoutSignal)}}};
+    for (const auto& [lane, correction, codes] : lines) {
+        SCOPED_TRACE(lane);
+        RoadTestGame game;
+        game.startOn(Centre);
+        EXPECT_EQ(game.fly(playtest::makePilot("ready"), 30), "done");
+        game.press(Key::E);
+        game.run(0.5f);
+        game.referee().z = StartCol::Done;
+
+        const auto& route = game.scene().shared<content::TestRoute>();
+        const content::Path& wayOut = route.centre.wayOut;
+        const content::PathPoint before = wayOut.at(wayOut.length() - 40);
+        const content::Path& aim = route.legs[First].way->lane(std::max(lane, 1)).centre;
+        const float radius = 8,
+                    ahead = dot(aim.at(aim.nearest(before.position)).position - before.position, before.forward);
+        const content::Path line = lane ? content::PathPen(before.position, before.heading())
+                                              .forward(ahead - radius)
+                                              .turn(90, radius)
+                                              .forward(3)
+                                              .turn(correction, 4)
+                                              .turn(-correction, 4)
+                                              .path()
+                                        : wayOut.slice(wayOut.length() - 40, wayOut.length());
+        for (const content::PathPoint& point : line.every(0.5f)) {
+            game.cockpit().imt->standOn(content::Spot{point.position, point.heading()}.pose());
+            game.run(0.05f);
+        }
+        game.run(2); // Two lanes at once would have been judged by now.
+        EXPECT_EQ(game.codes(), codes);
+        EXPECT_EQ(game.shows("lane on your left without signalling left"), !codes.empty());
+    }
+}
+
 // The referee
 
 TEST(RoadTest, ADisqualificationIsNotUndoneByALaterFault) {

@@ -77,8 +77,10 @@ Coach::Tip Coach::forDistance() const {
 }
 
 Coach::Tip Coach::forLeavingCentre() const {
-    const bool due = referee().z == StartCol::WantRightSignal || referee().z == StartCol::Cancel;
-    return !due ? Tip() : cockpit().arrowlight2 ? "give_way" : "leave_centre";
+    if (referee().z == StartCol::WantRightSignal)
+        return cockpit().arrowlight2 ? "give_way" : "leave_centre";
+    // The signal has been judged, and the wheel may have cancelled it in the turn: the lane is what counts now.
+    return referee().z == StartCol::Cancel ? "give_way" : Tip();
 }
 
 Coach::Tip Coach::forWaiting(const RouteLeg* leg) const {

@@ -60,7 +60,9 @@ void CharoChange::CharoC() {
 
 void CharoChange::DoubleCk() {
     SceneJuhang& referee = this->referee();
-    if (referee.i >= 2 && std::abs(referee.doubleCRck3 - referee.doubleCRck1) == 2) {
+    // 0 is no lane: until a third is known, two lanes' strips touched while joining a road are no two changes.
+    const bool known = referee.doubleCRck3 > 0;
+    if (known && referee.i >= 2 && std::abs(referee.doubleCRck3 - referee.doubleCRck1) == 2) {
         report(RoadFault::TwoLanesAtOnce);
         referee.i = 0;
     }

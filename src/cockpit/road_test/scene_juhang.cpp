@@ -45,8 +45,12 @@ int costOf(RoadFault fault) {
     return kDisqualifies;
 }
 
-int messageOf(RoadFault fault) {
-    return fault == RoadFault::ChangedLaneInJunction ? 2 : int(fault);
+/// The term of the panel's message. A change of lane without a signal says which way the car went, since the signal
+/// that it wanted is not always the one that was on.
+std::string messageOf(RoadFault fault, int laneLeft, int laneEntered) {
+    if (fault == RoadFault::LaneChangeWithoutSignal)
+        return format("road_fault.{}.{}", int(fault), laneEntered < laneLeft ? "left" : "right");
+    return format("road_fault.{}", fault == RoadFault::ChangedLaneInJunction ? 2 : int(fault));
 }
 
 struct Direction {
@@ -107,8 +111,8 @@ void SceneJuhang::Gamjum(RoadFault fault) {
 }
 
 void SceneJuhang::gamjumwin(RoadFault fault, int cost) {
-    panel.write(disqualified_ ? Verdict::Disqualification : Verdict::Deduction,
-                format("road_fault.{}", messageOf(fault)), disqualified_ ? "" : std::to_string(-cost));
+    panel.write(disqualified_ ? Verdict::Disqualification : Verdict::Deduction, messageOf(fault, CRvarOut, CRvarIn),
+                disqualified_ ? "" : std::to_string(-cost));
     panel.open({.ok = !disqualified_, .replay = disqualified_, .home = disqualified_});
     muteEngine(true);
     clock().timeScale = 0;
