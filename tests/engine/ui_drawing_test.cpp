@@ -58,7 +58,7 @@ TEST_F(UiDrawing, GlyphsIconsAndCornersShareOneBatchEvenAfterTheAtlasFills) {
 TEST_F(UiDrawing, ATermFillsInItsArgumentsAndFollowsTheLanguage) {
     auto& text = addBox({300, 80}).add<Text>();
     text.setTerm("online.playerLeft", {"Mina {0}"});
-    EXPECT_EQ(text.text(), "Mina {0} has left, which ends the race.") << "an argument is not a pattern";
+    EXPECT_EQ(text.text(), "Mina {0} left the race, which ended it.") << "an argument is not a pattern";
     game().localisation().setLanguage("ko-KR");
     EXPECT_EQ(text.text(), "Mina {0} 님이 나가서 레이스가 끝났습니다.");
     text.setTerm("online.playerLeft");

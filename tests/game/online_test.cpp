@@ -231,8 +231,10 @@ TEST_F(OnlineTest, TwoRaceToTheFinishAndStartAfresh) {
     EXPECT_EQ(results(guest), results(host));
 
     tap(guest, "ReturnToLobby");
-    awaitText(host, "Brian has left");
+    awaitText(host, "Brian left the race");
     await("the lobby", [&] { return isIn(host, scenes::Lobby) && isIn(guest, scenes::Lobby); });
+    EXPECT_TRUE(host.shows("Brian left the race")) << "the lobby says it again";
+    EXPECT_FALSE(guest.shows("left the race"));
     meet(guest, host);
     startRace(guest);
     advance(host, 1, 0);
@@ -242,6 +244,7 @@ TEST_F(OnlineTest, TwoRaceToTheFinishAndStartAfresh) {
     // The one who is late is not waited for.
     advance(host, 2 * lap, 0);
     await("the countdown's end", [&] { return isIn(host, scenes::Lobby) && isIn(guest, scenes::Lobby); });
+    EXPECT_FALSE(host.shows("left the race")) << "nobody is to blame, and the last race is not told again";
 }
 
 // The stranger sits in the room, and says that they won without having driven; later they claim the laps too, and

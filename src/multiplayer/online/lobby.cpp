@@ -50,12 +50,16 @@ void PlayerItem::publishAvatar(int index) {
 }
 
 void LobbyManager::onStart() {
+    // The panel that said so was up for a moment only.
+    const std::string leaver = std::exchange(game().shared<RaceEnding>().leaver, {});
     const bool leftRace = prefs().getInt(pref::DisconnectChk) != 0;
     BackImage->setActive(leftRace);
     if (leftRace)
         return watch->BackToMenu();
     if (!network().connected())
         watch->report("online.ended.offline");
+    if (!leaver.empty())
+        message->setTerm("online.playerLeft", {leaver});
     listen();
     clearRaceKeys(network());
     network().joinLobby();

@@ -29,8 +29,10 @@ void RaceManagerMP::onCreate() {
     network().onPropertiesChanged.subscribe(*this, &RaceManagerMP::judge);
     network().onPlayerLeft.subscribe(*this, [this](const net::Player& player) {
         // When the time is up the host leaves by the rules, and is not to be blamed.
-        if (!RaceFinishCountdownUI->get<RaceFinishCountdown>()->runningOut())
+        if (!RaceFinishCountdownUI->get<RaceFinishCountdown>()->runningOut()) {
             returnReason->setTerm("online.playerLeft", {player.nickname});
+            game().shared<RaceEnding>().leaver = player.nickname;
+        }
         leaveForLobby(2);
     });
 }

@@ -23,6 +23,11 @@ void clearRaceKeys(net::Network& network);
 std::string termOf(net::Farewell reason);
 std::string termOf(net::Refusal reason);
 
+/// Who ended the last race by leaving it, for the lobby to say once: game.shared<RaceEnding>().
+struct RaceEnding {
+    std::string leaver; ///< A nickname; empty if nobody did.
+};
+
 /// A script that takes part in online play.
 class NetworkScript : public Script {
 protected:
