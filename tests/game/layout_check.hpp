@@ -51,6 +51,15 @@ inline std::vector<std::string> layoutFaults(playtest::Driver& driver) {
     return faults;
 }
 
+/// The controls on the screen that show no key, though a desktop has a keyboard. Those under a dialog are left out.
+inline std::vector<std::string> controlsWithoutKeys(playtest::Driver& driver) {
+    std::vector<std::string> missing;
+    for (const ui::Interface::Item& control : driver.controls())
+        if (!control.covered && !control.object->child("KeyCap"))
+            missing.push_back(control.object->path());
+    return missing;
+}
+
 /// Checks the present screen in every shape and language, and leaves it as it was.
 inline void expectSoundLayout(playtest::Driver& driver) {
     Game& game = driver.game();

@@ -92,6 +92,39 @@ TEST(Menu, EachModeButtonLeadsToItsScene) {
     }
 }
 
+TEST(Menu, EveryControlShowsItsKeyAndTheKeysWorkThem) {
+    FrontEnd game(withEveryMode());
+    game.prefs().setInt(pref::Language, kKorean.number); // Which shows the second way into the function test.
+    game.prefs().setString(pref::Language2, std::string(kKorean.culture));
+    game.enter(scenes::Menu, Mode::Menu, kDefaultCar);
+    game.run(0.2f);
+    ASSERT_TRUE(game.control("GinungButton"));
+    EXPECT_THAT(controlsWithoutKeys(game), testing::IsEmpty());
+
+    // In the garage only the swatches of the palette go without: there are too many for the free keys.
+    const auto garage = [&] {
+        std::vector<std::string> missing = controlsWithoutKeys(game);
+        std::erase_if(missing, [](const std::string& path) { return path.find("/Swatches/") != std::string::npos; });
+        return missing;
+    };
+    game.press(Key::G);
+    game.run(2.1f);
+    ASSERT_TRUE(game.control("leaveGarage"));
+    EXPECT_THAT(garage(), testing::IsEmpty());
+    for (int car = 0; car < kCarSlotCount && game.shownCar() != CarSlot::Bruiser; ++car) // Locked, with a video.
+        game.press(Key::Right);
+    EXPECT_TRUE(game.control("GoGod"));
+    EXPECT_THAT(garage(), testing::IsEmpty());
+
+    game.press(Key::Escape);
+    game.run(2.1f);
+    EXPECT_TRUE(game.control("CarSelect")) << "Escape leads back to the menu";
+    EXPECT_EQ(game.shownCar(), kDefaultCar) << "with the car that was taken before";
+    EXPECT_EQ(pref::storedCar(game.prefs()), kDefaultCar);
+    game.press(Key::Num5);
+    EXPECT_TRUE(game.arrivesIn(scenes::LoadingRaceTrack));
+}
+
 TEST(Menu, TheBusTakesNoTestsAndLicencesShowAsBadges) {
     FrontEnd game(withEveryMode());
     game.prefs().setInt(pref::FreeJuhang1, 1);

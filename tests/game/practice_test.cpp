@@ -50,6 +50,21 @@ TEST(Practice, EveryExhibitDrivesInViewOfItsCamera) {
     }
 }
 
+TEST(Practice, TheStyleBrowserOpensAndClosesByItsKeys) {
+    PracticeGame game;
+    game.pick("styleBrowser");
+    game.press(Key::Num7);
+    game.frame();
+    const std::optional<ui::Interface::Item> close = game.control("closeSkin");
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(close->object->child("KeyCap"));
+    game.press(Key::Escape);
+    game.frame();
+    EXPECT_FALSE(game.control("closeSkin"));
+    EXPECT_EQ(game.scene().name(), scenes::Practice) << "Escape closes the browser before it leaves the ground";
+    EXPECT_TRUE(game.control("showSkin"));
+}
+
 TEST(Practice, TheCarTurnsAndTheHandBrakeStopsItWithMarks) {
     PracticeGame game;
     game.hold(Key::Up, 4);

@@ -3,7 +3,11 @@
 #include "common/palette.hpp"
 #include "content/props/gift.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/bitmap.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/front_end.hpp"
+#include "game/layout_check.hpp"
 #include "shell/cameras/menu_flight.hpp"
 #include "shell/effects/event_center.hpp"
 #include "shell/effects/exploded_view.hpp"
@@ -112,6 +116,92 @@ TEST(Showroom, TheExplodedViewPutsOutTheFlaresAndLabelsTheParts) {
     EXPECT_EQ(part.localScale(), Vec3(1));
     EXPECT_FALSE(game.shows("Engine"));
     EXPECT_TRUE(game.control("CarSelectok"));
+}
+
+/// Where the figures of the read-outs show on the screen, in pixels: every text and shape that is not shrunk away.
+std::vector<Rect> readoutsOnScreen(FrontEnd& game) {
+    const Camera& camera = *Camera::main(game.scene());
+    std::vector<Rect> shown;
+    const auto project = [&](const std::vector<Vec3>& corners) {
+        Vec2 least(kInfinity), greatest(-kInfinity);
+        for (const Vec3& corner : corners) {
+            const Vec3 seen = camera.worldToScreen(corner);
+            if (seen.z <= 0)
+                return;
+            least = glm::min(least, Vec2(seen));
+            greatest = glm::max(greatest, Vec2(seen));
+        }
+        if (const Vec2 size = greatest - least; size.x >= 1 && size.y >= 1)
+            shown.push_back({least.x, least.y, size.x, size.y});
+    };
+    for (const char* side : {"LeftReadout", "RightReadout"}) {
+        const Object& readout = *game.scene().find(side);
+        for (const auto& text : readout.getAllInTree<Text3D>()) {
+            const Vec2 letters = Bitmap::fromText(text->text, 64, kWhite).size;
+            const Mat4& m = text->object().matrix();
+            const Vec3 across = Vec3(m[0]) * (text->height / 2 * letters.x / letters.y),
+                       up = Vec3(m[1]) * (text->height / 2);
+            project({Vec3(m[3]) - across - up, Vec3(m[3]) + across - up, Vec3(m[3]) - across + up,
+                     Vec3(m[3]) + across + up});
+        }
+        for (const auto& renderer : readout.getAllInTree<MeshRenderer>()) {
+            if (!renderer->mesh || renderer->mesh->bounds.empty())
+                continue;
+            const Bounds& box = renderer->mesh->bounds;
+            std::vector<Vec3> corners;
+            for (int i = 0; i < 8; ++i)
+                corners.push_back(renderer->object().matrix() * Vec4(i & 1 ? box.max.x : box.min.x,
+                                                                     i & 2 ? box.max.y : box.min.y,
+                                                                     i & 4 ? box.max.z : box.min.z, 1));
+            project(corners);
+        }
+    }
+    return shown;
+}
+
+/// The plates of the labels that show, in pixels.
+std::vector<Rect> labelPlates(FrontEnd& game) {
+    std::vector<Rect> plates;
+    for (Object* label : game.scene().find("Labels")->children())
+        if (label->active() && label->get<ui::Group>()->alpha > 0.5f)
+            plates.push_back(ui::frameOf(*label->child("Sliding/Plate")).screenRect());
+    return plates;
+}
+
+TEST(Showroom, TheLabelsOfThePartsCoverNoReadoutNorEachOtherAtEitherSide) {
+    constexpr float kSlack = 1; // px
+    for (CarSlot car : {kDefaultCar, Monarch, Lumo}) {
+        FrontEnd game;
+        game.openGarage(car);
+        game.tap("UIExplode");
+        game.run(4.1f);
+        for (float orbit : {280.0f, -560.0f}) {
+            game.drag({640, 400}, {orbit, 0});
+            game.run(2);
+            for (const Int2& shape : kScreenShapes)
+                for (const char* language : kLanguages) {
+                    SCOPED_TRACE(format("{} from {}, {} x {}, {}", number(car), orbit, shape.x, shape.y, language));
+                    game.game().display().size = shape;
+                    game.game().localisation().setLanguage(language);
+                    game.run(0.5f);
+                    EXPECT_THAT(layoutFaults(game), testing::IsEmpty());
+                    const std::vector<Rect> plates = labelPlates(game), readouts = readoutsOnScreen(game);
+                    ASSERT_GE(plates.size(), 6u);
+                    ASSERT_FALSE(readouts.empty()) << "a read-out is in view";
+                    for (const Rect& plate : plates) {
+                        const Rect inner{plate.x + kSlack, plate.y + kSlack, plate.width - 2 * kSlack,
+                                         plate.height - 2 * kSlack};
+                        for (const Rect& figure : readouts)
+                            EXPECT_FALSE(inner.overlaps(figure))
+                                << format("{} {} {} {} over {} {} {} {}", plate.x, plate.y, plate.width, plate.height,
+                                          figure.x, figure.y, figure.width, figure.height);
+                        for (const Rect& other : plates)
+                            EXPECT_TRUE(other == plate || !inner.overlaps(other));
+                    }
+                }
+            game.game().display().size = {1280, 720};
+        }
+    }
 }
 
 TEST(Showroom, OrbitingToASideGrowsItsReadoutAndLeavingShrinksIt) {
@@ -235,8 +325,11 @@ TEST(Unlocks, ThePlaygroundTellsOfItsTimedGift) {
     game.enter(scenes::Playground, Mode::Playground);
     game.run(0.5f);
     EXPECT_FALSE(game.shows("three minutes"));
-    game.tap("BtnOn");
-    EXPECT_TRUE(game.shows("three minutes"));
+    ASSERT_TRUE(game.control("BtnOn"));
+    EXPECT_TRUE(game.control("BtnOn")->object->child("KeyCap"));
+    game.press(Key::Num9);
+    game.frame();
+    EXPECT_TRUE(game.shows("three minutes")) << "its key is free while driving";
     game.tap("Close");
     EXPECT_FALSE(game.shows("three minutes"));
     EXPECT_TRUE(game.control("BtnOn"));

@@ -11,8 +11,10 @@
 namespace rw::content {
 namespace {
 
-/// A button beside the driving interface tells of the car that three minutes here win.
+/// A button beside the driving interface tells of the car that three minutes here win. Its key is one that driving
+/// and walking leave free.
 void addTimedGift(Scene& scene) {
+    constexpr Key kGiftKey = Key::Num9;
     auto& gift = scene.addObject("TimedGift").add<InvokeGetGift>();
     const Dialog notice =
         addDialog(addCanvas(scene, "GiftDialogs", theme::Depth::Dialog), "GiftNotice", {560, 280}, "sights.timedGift");
@@ -21,7 +23,8 @@ void addTimedGift(Scene& scene) {
         .onClick.subscribe(gift, [root = notice.root] { root->hide(); });
     gift.btn = notice.root;
     Object& canvas = addCanvas(scene, "GiftCanvas");
-    addIconButton(canvas, "BtnOn", Placement::at(ui::kTopRight, {-theme::kMargin, -theme::kMargin}, Vec2(56)), "gift")
+    addIconButton(canvas, "BtnOn", Placement::at(ui::kTopRight, {-theme::kMargin, -theme::kMargin}, Vec2(56)), "gift",
+                  kGiftKey)
         .onClick.subscribe(gift, &InvokeGetGift::BtnOn);
 }
 

@@ -65,6 +65,9 @@ ui::Button& addCard(Object& parent, std::string name, const Placement& placement
     addLabel(card, "About", big ? strip(inset, 12, inset + tile + 10, 40) : strip(textLeft, 6, 39, 20),
              style.topic + ".about",
              {.size = big ? 15.0f : 14.0f, .color = big ? Color::hex(0xc5d8ec) : kMutedText, .align = ui::kTopLeft});
+    button.shortcut = style.key;
+    if (style.key)
+        addKeyCap(card, *style.key);
     return button;
 }
 

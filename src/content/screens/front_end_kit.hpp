@@ -27,6 +27,7 @@ struct CardStyle {
     std::string icon;
     std::string topic; ///< Its texts are the terms "<topic>.name" and "<topic>.about".
     bool featured = false;
+    std::optional<Key> key{}; ///< Works the card, and shows on a cap.
 };
 /// A button with an icon, a name and a line of explanation.
 ui::Button& addCard(Object& parent, std::string name, const Placement& placement, const CardStyle& style);

@@ -57,7 +57,7 @@ void addLockHints(Object& parent, DemoManager& showroom) {
         constexpr float kWidth = 190;
         Object& hint = addHint(parent, "GodCarText", "garage.hint.video", kWidth);
         addButton(hint, name, Placement::at(ui::kRightEdge, {-10, 0}, {kWidth, 48}),
-                  {.term = "garage.watch", .icon = "play", .tone = Tone::Primary})
+                  {.term = "garage.watch", .icon = "play", .tone = Tone::Primary, .key = Key::W})
             .onClick.subscribe(showroom, watch);
         standOf(showroom, car).lockHint = hint;
     }
@@ -94,6 +94,16 @@ void addArrows(Object& parent, DemoManager& showroom) {
     showroom.changebutton = arrows;
 }
 
+/// Where the palette would be, for the cars that come in one finish only.
+void addOneFinishNote(Object& parent, DemoManager& showroom) {
+    Object& note = addPanel(parent, "OneFinish", Placement::at(ui::kBottom, {0, kRowBottom}, {420, kRowHeight}));
+    addIcon(note, "Icon", Placement::at(ui::kLeftEdge, {18, 0}, Vec2(28)), "paint", kMutedText);
+    addLabel(note, "Note", {{0, 0}, {1, 1}, ui::kLeftEdge, {58, 0}, {-74, -12}}, "garage.oneFinish",
+             {.size = 18, .color = kMutedText, .align = ui::kLeftEdge});
+    showroom.oneFinishNote = note;
+    note.hide();
+}
+
 void addButtonRows(Object& parent, DemoManager& showroom) {
     for (int slot = 0; slot < kCarSlotCount; ++slot) {
         Object& row = addStack(parent, format("CarButtons{}", slot),
@@ -108,7 +118,7 @@ void addChannelButton(Object& parent, DemoManager& showroom) {
     ui::Button& button =
         addButton(parent, "openCarChannel",
                   Placement::at(ui::kBottomRight, {-kScreenMargin, kRowBottom + kRowHeight + 10}, {240, 48}),
-                  {.term = "menu.channel", .icon = "video", .tone = Tone::Glass});
+                  {.term = "menu.channel", .icon = "video", .tone = Tone::Glass, .key = Key::V});
     button.onClick.subscribe(showroom, &DemoManager::openCarChannel);
     showroom.onCarShown.subscribe(button, [&button](CarSlot slot) {
         Game& game = button.game();
@@ -140,15 +150,21 @@ void addCarCaption(Object& parent, DemoManager& showroom, Vec2 corner, Vec2 offs
 GarageScreen addGarageScreen(Object& canvas, DemoManager& showroom) {
     Object& view = addBox(canvas, "Carok");
     showroom.Carok = view;
-    addCarCaption(view, showroom, ui::kTopLeft, {kScreenMargin, -28});
-    addLabel(view, "Help", Placement::at(ui::kTopLeft, {kScreenMargin, -110}, {400, 22}), "garage.drag",
-             {.size = 15, .color = kMutedText, .align = ui::kLeftEdge, .shadow = true});
+    constexpr Vec2 kBackSize{56, 56};
+    constexpr float kCaptionLeft = kScreenMargin + kBackSize.x + 16;
+    addCarCaption(view, showroom, ui::kTopLeft, {kCaptionLeft, -28});
+    ui::Text& help = addLabel(view, "Help", Placement::at(ui::kTopLeft, {kCaptionLeft, -110}, {400, 22}), "garage.drag",
+                              {.size = 15, .color = kMutedText, .align = ui::kLeftEdge, .shadow = true});
 
     GarageScreen screen;
+    screen.uncovered = {view.child("CarCaption"), help.object()};
     Object& controls = addBox(view, "Controls");
     screen.controls = controls.add<ui::Group>();
     Object& browsing = addBox(controls, "Browsing");
     screen.browsing = browsing;
+    addIconButton(browsing, "leaveGarage", Placement::at(ui::kTopLeft, {kScreenMargin, -36}, kBackSize), "back",
+                  Key::Escape)
+        .onClick.subscribe(showroom, &DemoManager::leaveGarage);
     addArrows(browsing, showroom);
     addButtonRows(browsing, showroom);
     addLockHints(browsing, showroom);
@@ -157,14 +173,17 @@ GarageScreen addGarageScreen(Object& canvas, DemoManager& showroom) {
     const PalettePanel palette = addPalettePanel(browsing, "colormenu", ui::kBottom, {0, kRowBottom}, 1);
     palette.bind(showroom);
     showroom.colormenu = palette.root;
+    addOneFinishNote(browsing, showroom);
 
-    const auto addEffectButton = [&](std::string name, float x, std::string term, std::string icon) -> ui::Button& {
+    const auto addEffectButton = [&](std::string name, float x, std::string term, std::string icon,
+                                     Key key) -> ui::Button& {
         return addButton(controls, std::move(name), Placement::at(ui::kBottomLeft, {x, kRowBottom}, {114, kRowHeight}),
-                         {.term = std::move(term), .icon = std::move(icon), .tone = Tone::Glass});
+                         {.term = std::move(term), .icon = std::move(icon), .tone = Tone::Glass, .key = key});
     };
-    screen.explode = addEffectButton("UIExplode", kScreenMargin, "garage.explode", "layers");
-    screen.lights = addEffectButton("UILightFlare", kScreenMargin + 126, "garage.lights", "sparkle");
-    screen.lightState = addLabel(screen.lights->object(), "State", Placement::at(ui::kTopRight, {-6, -6}, {34, 16}),
+    screen.explode = addEffectButton("UIExplode", kScreenMargin, "garage.explode", "layers", Key::I);
+    screen.lights = addEffectButton("UILightFlare", kScreenMargin + 126, "garage.lights", "sparkle", Key::L);
+    screen.uncovered.insert(screen.uncovered.end(), {screen.explode->object(), screen.lights->object()});
+    screen.lightState = addLabel(screen.lights->object(), "State", Placement::at(ui::kTopLeft, {6, -6}, {34, 16}),
                                  "garage.off", {.size = 12, .color = kAccent, .weight = FontWeight::Bold});
 
     // Unseen, but it takes every touch until the colour wave is over.

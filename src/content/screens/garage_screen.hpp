@@ -15,6 +15,7 @@ struct GarageScreen {
     Ref<Object> browsing;    ///< The buttons that change, paint or confirm the car.
     Ref<ui::Button> explode, lights;
     Ref<ui::Text> lightState;
+    std::vector<Ref<Object>> uncovered; ///< What the labels of the parts must leave in sight.
 };
 
 /// The selection view: arrows, palette, locks and OK, wired to the showroom.

@@ -28,19 +28,25 @@ struct ModeCard {
     const char* icon;
     const char* topic;
     void (LoadingScreen::*press)();
+    Key key; ///< The cards are numbered down the screen.
 };
 
 constexpr ModeCard kTests[] = {
-    {"Pu1", scenes::FunctionTest, "mode_course", "mode.function", &LoadingScreen::Pu1},
-    {"Pu2", scenes::City, "mode_signal", "mode.road", &LoadingScreen::Pu2},
+    {"Pu1", scenes::FunctionTest, "mode_course", "mode.function", &LoadingScreen::Pu1, Key::Num1},
+    {"Pu2", scenes::City, "mode_signal", "mode.road", &LoadingScreen::Pu2, Key::Num2},
 };
+constexpr Key kFreeDriveKey = Key::Num3;
 constexpr ModeCard kFreePlay[] = {
-    {"Pu20", scenes::NewCityDay, "mode_city", "mode.city", &LoadingScreen::Pu20},
-    {"Pu9", scenes::RaceTrack, "flag", "mode.race", &LoadingScreen::Pu9},
-    {"Pu15", scenes::Connect, "users", "mode.online", &LoadingScreen::Pu15},
-    {"Pu12", scenes::Parking, "mode_parking", "mode.parking", &LoadingScreen::Pu12},
-    {"Pu11", scenes::Playground, "mode_ramp", "mode.playground", &LoadingScreen::Pu11},
+    {"Pu20", scenes::NewCityDay, "mode_city", "mode.city", &LoadingScreen::Pu20, Key::Num4},
+    {"Pu9", scenes::RaceTrack, "flag", "mode.race", &LoadingScreen::Pu9, Key::Num5},
+    {"Pu15", scenes::Connect, "users", "mode.online", &LoadingScreen::Pu15, Key::Num6},
+    {"Pu12", scenes::Parking, "mode_parking", "mode.parking", &LoadingScreen::Pu12, Key::Num7},
+    {"Pu11", scenes::Playground, "mode_ramp", "mode.playground", &LoadingScreen::Pu11, Key::Num8},
 };
+constexpr Key kPracticeKey = Key::Num9;
+/// The second way into the function test, which only Korean shows.
+constexpr ModeCard kShortcut{"GinungButton",  scenes::FunctionTest, "mode_course",
+                             "mode.shortcut", &LoadingScreen::Pu1,  Key::Num0};
 
 class MainMenuBuilder {
 public:
@@ -87,8 +93,8 @@ private:
     Ref<Object> addModeCard(Object& grid, const ModeCard& mode, bool featured) {
         if (!game_.hasScene(mode.scene))
             return {};
-        ui::Button& card =
-            addCard(grid, mode.name, sized(featured ? kFeaturedCard : kCard), {mode.icon, mode.topic, featured});
+        ui::Button& card = addCard(grid, mode.name, sized(featured ? kFeaturedCard : kCard),
+                                   {mode.icon, mode.topic, featured, mode.key});
         card.onClick.subscribe(loading_, mode.press);
         return card.object();
     }
@@ -110,21 +116,19 @@ private:
     void addFreePlay(Object& column) {
         Object& grid = addGrid(column, "menu.freePlay", 4 * kCard.y + 3 * kCardGap);
         if (game_.hasScene(scenes::City))
-            addCard(grid, "FreeJuhang", sized(kCard), {"mode_road", "mode.free"})
+            addCard(grid, "FreeJuhang", sized(kCard), {"mode_road", "mode.free", false, kFreeDriveKey})
                 .onClick.subscribe(addStartPointDialog(dialogs_, loading_), &FreeJuhangmenu::FreeJuhang);
         for (const ModeCard& mode : kFreePlay)
             addModeCard(grid, mode, false);
         if (game_.hasScene(scenes::Practice))
-            addCard(grid, "Practice", sized(kCard), {"mode_practice", "mode.practice"})
+            addCard(grid, "Practice", sized(kCard), {"mode_practice", "mode.practice", false, kPracticeKey})
                 .onClick.subscribe(buttons_, &ButtonScript::Practice);
 
         // The language switches the outer object, the car the inner one.
         Object& shortcut = addBox(grid, "GinungShortcut", sized(kCard));
         shortcut.setActive(game_.prefs().getInt(pref::Language) == kKorean.number);
         languages_.GinungButton = shortcut;
-        if (const Ref<Object> card = addModeCard(
-                shortcut, {"GinungButton", scenes::FunctionTest, "mode_course", "mode.shortcut", &LoadingScreen::Pu1},
-                false))
+        if (const Ref<Object> card = addModeCard(shortcut, kShortcut, false))
             showroom_.testButtons.push_back(card);
     }
 
@@ -143,20 +147,20 @@ private:
         ui::Button& quit = addTool("quit", "menu.quit", "exit", Key::Escape);
         addQuitDialog(dialogs_, quit, click_);
         showroom_.IphoneNoLang1 = quit.object();
-        addTool("language", "menu.language", "globe").onClick.subscribe(languages_, &Languagemenu::language);
-        addTool("Settings", "menu.display", "screen").onClick.subscribe(buttons_, &ButtonScript::Settings);
-        addTool("openOptions", "menu.options", "settings")
+        addTool("language", "menu.language", "globe", Key::L).onClick.subscribe(languages_, &Languagemenu::language);
+        addTool("Settings", "menu.display", "screen", Key::S).onClick.subscribe(buttons_, &ButtonScript::Settings);
+        addTool("openOptions", "menu.options", "settings", Key::O)
             .onClick.subscribe(click_, [&click = click_, options = Ref(addOptionsDialog(dialogs_, click_))] {
                 click.play();
                 options->show();
             });
-        addAdverts(addTool("ShowInterstitialAd", "menu.news", "megaphone"));
+        addAdverts(addTool("ShowInterstitialAd", "menu.news", "megaphone", Key::N));
 
-        ui::Button& store = addTool("NewGameGo", "menu.store", "cart");
+        ui::Button& store = addTool("NewGameGo", "menu.store", "cart", Key::B);
         store.onClick.subscribe(showroom_, &DemoManager::NewGameGo);
         store.object().setActive(isWebLink(game_.shared<BuildSettings>().storeLink));
         showroom_.IphoneNoLang2 = store.object();
-        addChannel(addTool("openChannel", "menu.channel", "video"));
+        addChannel(addTool("openChannel", "menu.channel", "video", Key::V));
     }
 
     /// Each language has a link of its own, or none.

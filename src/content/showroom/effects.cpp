@@ -120,14 +120,16 @@ void buildLabel(Object& label) {
     item.duration = 0.4f;
 }
 
-void addExplodedView(DemoManager& showroom, Object& parent, const GarageScreen& screen) {
+BillBoard& addExplodedView(DemoManager& showroom, Object& parent, const GarageScreen& screen) {
     Scene& scene = showroom.scene();
     Object& labels = addCanvas(scene, "Labels");
     ui::Canvas& canvas = *labels.get<ui::Canvas>();
     canvas.referenceSize = {BillBoard::kCanvasWidth, 1080};
     canvas.matchHeight = 0;
     canvas.expand = false;
-    labels.add<BillBoard>().itemObject = scene.defineTemplate("Label", buildLabel);
+    auto& billBoard = labels.add<BillBoard>();
+    billBoard.itemObject = scene.defineTemplate("Label", buildLabel);
+    billBoard.keepClearOf = screen.uncovered;
     screen.explode->onClick.subscribe(parent.add<UIExplode>(), &UIExplode::ClickButton);
 
     const auto chassis = std::make_shared<Chassis>();
@@ -145,6 +147,7 @@ void addExplodedView(DemoManager& showroom, Object& parent, const GarageScreen& 
         labelOf(*screen.explode).setTerm(apart ? "garage.assemble" : "garage.explode");
         showroom.after(apart ? 0 : kReassembly, "showChassis", [chassis, apart] { chassis->parts->setActive(apart); });
     });
+    return billBoard;
 }
 
 /// A read-out that hangs in the air behind the car, for a camera that has orbited by `yaw`.
@@ -168,6 +171,12 @@ Text3D& addText(Object& parent, Vec3 position, float height, Color color) {
 struct Figure {
     Ref<Text3D> caption, value;
 };
+
+/// The labels of the parts keep clear of a figure while it shows: its value grows and shrinks with it, so the box is
+/// in the value's space, `around` it.
+void keepClear(BillBoard& labels, const Figure& figure, Bounds around) {
+    labels.keepClear.push_back({figure.value->object(), around});
+}
 
 /// A figure over a ruler.
 Figure addRuler(Object& readout, float x) {
@@ -209,7 +218,7 @@ std::array<std::pair<const char*, float>, 6> measurementsOf(CarSlot slot) {
              {"garage.wheel", 2 * car.wheelRadius}}};
 }
 
-void addReadouts(DemoManager& showroom, Object& parent) {
+void addReadouts(DemoManager& showroom, Object& parent, BillBoard& labels) {
     Object& left = addReadout(parent, "LeftReadout", kSideYaw);
     Object& right = addReadout(parent, "RightReadout", -kSideYaw);
     auto& manager = parent.add<MeshAnimManager>();
@@ -220,6 +229,11 @@ void addReadouts(DemoManager& showroom, Object& parent) {
 
     const std::array figures{addRuler(left, -1.6f), addRuler(left, 0), addRuler(left, 1.6f),
                              addDial(right, -1.3f), addDial(right, 0), addDial(right, 1.3f)};
+    // From the value, the ruler reaches to either side and down past its caption; the dial is round about.
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        keepClear(labels, figures[i],
+                  i < 3 ? Bounds{{-0.8f, -0.56f, -0.02f}, {0.8f, 0.22f, 0.02f}}
+                        : Bounds{{-0.6f, -0.66f, -0.02f}, {0.6f, 0.56f, 0.02f}});
     const auto describe = [&showroom, figures, readouts = std::array<Ref<Object>, 2>{left, right}] {
         const float height = isMotorbike(showroom.index()) ? kHeightOverBike : kReadoutHeight;
         for (const Ref<Object>& readout : readouts)
@@ -241,8 +255,7 @@ void addShowroomEffects(DemoManager& showroom, Camera& camera, ui::Canvas& canva
     Object& always = showroom.scene().addObject("Effects");
     addServices(always, camera, canvas, screen);
     addFlares(*showroom.Camera2, screen, addFloorRings(always));
-    addExplodedView(showroom, always, screen);
-    addReadouts(showroom, *showroom.Camera2);
+    addReadouts(showroom, *showroom.Camera2, addExplodedView(showroom, always, screen));
 }
 
 } // namespace rw::content

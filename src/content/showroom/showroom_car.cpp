@@ -42,9 +42,13 @@ void addParts(Object& buttonRow, const CarModel& car, CarSlot slot) {
         if (panel.kind == CarPanel::Kind::Roof)
             panel.object->setParent(&panel.object->parent()->addChild("RoofMount"), Object::Keep::LocalPose);
 
-    for (const PartControl& control : addModelParts(car, slot, Venue::Showroom)) {
+    // Numbered from the left: the garage leaves the number keys free.
+    for (Key key = Key::Num1; const PartControl& control : addModelParts(car, slot, Venue::Showroom)) {
         ui::Button& button = *addPartButton(buttonRow, control, sized({96, 64}), true).button;
         button.object().setSiblingIndex(0); // The row fills from the right.
+        button.shortcut = key;
+        addKeyCap(button.object(), key);
+        key = Key(int(key) + 1);
         if (control.feature == Feature::Spoiler)
             addIdleNitro(button, slot);
     }

@@ -14,16 +14,6 @@ Object& makeCanvas(Object& object, Depth depth) {
     return object;
 }
 
-std::string_view capText(Key key) {
-    switch (key) {
-    case Key::Escape: return "Esc";
-    case Key::Return: return "Enter";
-    case Key::LeftShift: return "Shift";
-    case Key::LeftCtrl: return "Ctrl";
-    default: return keyName(key);
-    }
-}
-
 } // namespace
 
 Object& addCanvas(Scene& scene, std::string name, Depth depth) {
@@ -88,7 +78,7 @@ ui::Text& addHeading(Object& parent, std::string name, const Placement& placemen
 }
 
 Object& addKeyCap(Object& control, Key key) {
-    return addKeyCap(control, capText(key));
+    return addKeyCap(control, capName(key));
 }
 
 Object& addKeyCap(Object& control, std::string_view keys) {

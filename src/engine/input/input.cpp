@@ -35,6 +35,16 @@ std::string_view keyName(Key key) {
     return kKeyNames[std::size_t(key)];
 }
 
+std::string_view capName(Key key) {
+    switch (key) {
+    case Key::Escape: return "Esc";
+    case Key::Return: return "Enter";
+    case Key::LeftShift: return "Shift";
+    case Key::LeftCtrl: return "Ctrl";
+    default: return keyName(key);
+    }
+}
+
 std::optional<Key> keyNamed(std::string_view name) {
     const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
     for (std::size_t i = 0; i < kKeyNames.size(); ++i)

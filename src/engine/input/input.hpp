@@ -74,6 +74,8 @@ enum class Key {
 /// "A", "7", "Left", "Left Shift": the names that SDL gives them.
 std::string_view keyName(Key key);
 std::optional<Key> keyNamed(std::string_view name);
+/// What a key cap says: "Esc", "Enter", "Shift", "Ctrl", or else the key's name.
+std::string_view capName(Key key);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 

@@ -12,9 +12,11 @@ namespace {
 constexpr Color kPanelColor = Color::hex(0x0d131c, 0.78f);
 constexpr Color kButtonColor = Color::hex(0x2b384b, 0.92f);
 constexpr Color kActiveColor = Color::hex(0x1f86c4);
-constexpr float kRadius = 10;    ///< px
-constexpr float kTextMargin = 8; ///< px
-constexpr float kTextSize = 20;  ///< px
+constexpr Color kKeyCapColor = Color::hex(0xd5dde8, 0.94f), kKeyTextColor = Color::hex(0x06131f);
+constexpr float kKeyCapHeight = 17, kKeyCapWidthPerLetter = 6, kKeyTextSize = 12; ///< px
+constexpr float kRadius = 10;                                                     ///< px
+constexpr float kTextMargin = 8;                                                  ///< px
+constexpr float kTextSize = 20;                                                   ///< px
 
 } // namespace
 
@@ -45,8 +47,37 @@ void Immediate::label(Rect area, std::string_view text) {
     decoration({area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin}, {}, kClear, text);
 }
 
-bool Immediate::button(std::string_view name, Rect area, std::string_view text, const Sprite& icon) {
-    return buttonWidget(name, area, text, icon).used;
+bool Immediate::button(std::string_view name, Rect area, std::string_view text, const Sprite& icon,
+                       std::optional<Key> key) {
+    Widget& widget = buttonWidget(name, area, text, icon);
+    showKey(widget, key);
+    return widget.used;
+}
+
+void Immediate::showKey(Widget& widget, std::optional<Key> key) {
+    widget.button->shortcut = key;
+    if (!key) {
+        if (widget.keyCap)
+            widget.keyCap->hide();
+        return;
+    }
+    if (!widget.keyCap) {
+        Object& cap = widget.object->addChild("KeyCap");
+        cap.add<Box>();
+        cap.add<Image>(Sprite::rounded(5), kKeyCapColor);
+        Object& label = cap.addChild("Key");
+        label.add<Box>(Placement::fill());
+        widget.keyText = label.add<Text>();
+        widget.keyText->size = kKeyTextSize;
+        widget.keyText->color = kKeyTextColor;
+        widget.keyText->weight = FontWeight::Bold;
+        widget.keyCap = cap;
+    }
+    const std::string_view letters = capName(*key);
+    const Vec2 size{kKeyCapHeight + kKeyCapWidthPerLetter * float(letters.size() - 1), kKeyCapHeight};
+    widget.keyCap->get<Box>()->placement = Placement::at(kTopRight, {2, 5}, size);
+    widget.keyText->setText(std::string(letters));
+    widget.keyCap->show();
 }
 
 bool Immediate::holdButton(std::string_view name, Rect area, std::string_view text, const Sprite& icon) {

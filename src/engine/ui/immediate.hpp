@@ -20,8 +20,9 @@ public:
     void picture(Rect area, const Sprite& sprite, float angle, Vec2 pivot);
     void panel(Rect area, std::string_view title = {});
     void label(Rect area, std::string_view text);
-    /// True in the frame of a click. `name` identifies it, to tools too.
-    bool button(std::string_view name, Rect area, std::string_view text, const Sprite& icon = {});
+    /// True in the frame of a click. `name` identifies it, to tools too. A key works it too, and shows on a cap.
+    bool button(std::string_view name, Rect area, std::string_view text, const Sprite& icon = {},
+                std::optional<Key> key = {});
     /// True for as long as it is held.
     bool holdButton(std::string_view name, Rect area, std::string_view text, const Sprite& icon = {});
     bool toggle(std::string_view name, Rect area, bool on, std::string_view text);
@@ -35,6 +36,8 @@ private:
         Ref<Object> object;
         Ref<Box> box;
         Ref<Image> face, mark;
+        Ref<Object> keyCap; ///< Made when a key is first asked for.
+        Ref<Text> keyText;
         Ref<Text> text;
         Ref<Button> button;
         Ref<Slider> slider;
@@ -47,6 +50,7 @@ private:
     Widget& decoration(Rect area, const Sprite& sprite, Color color, std::string_view text);
     Widget& control(std::string_view name, Rect area);
     Widget& buttonWidget(std::string_view name, Rect area, std::string_view text, const Sprite& icon);
+    void showKey(Widget& widget, std::optional<Key> key);
 
     Ref<Canvas> canvas_;
     std::map<std::string, Widget, std::less<>> controls_;

@@ -109,6 +109,7 @@ void DemoManager::showModel(bool shown) {
 void DemoManager::setUpSlot() {
     const bool unlocked = isUnlocked(prefs(), index_);
     colormenu->setActive(isPaintable(index_));
+    oneFinishNote->setActive(!isPaintable(index_));
     stand().ownButtons->show();
     CarSelectOkBtn->setActive(unlocked);
     lockedMark->setActive(!unlocked);
@@ -117,7 +118,8 @@ void DemoManager::setUpSlot() {
 }
 
 void DemoManager::hideSlotControls() {
-    for (const Ref<Object>& control : {colormenu, CarSelectOkBtn, lockedMark, stand().ownButtons, stand().lockHint})
+    for (const Ref<Object>& control :
+         {colormenu, oneFinishNote, CarSelectOkBtn, lockedMark, stand().ownButtons, stand().lockHint})
         if (control)
             control->hide();
 }
@@ -158,6 +160,17 @@ void DemoManager::CarSelectok() {
     savecardata();
     hideSlotControls();
     after(kTransitionStep, "CarSok", &DemoManager::CarSok);
+}
+
+void DemoManager::leaveGarage() {
+    const CarSlot taken = pref::storedCar(prefs());
+    if (taken != index_) {
+        hideSlotControls();
+        showModel(false);
+        index_ = taken;
+        showModel(true);
+    }
+    CarSelectok();
 }
 
 void DemoManager::savecardata() {

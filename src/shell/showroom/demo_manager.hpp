@@ -47,7 +47,8 @@ public:
     Ref<Object> CarSelectOkBtn;
     Ref<Object> lockedMark; ///< In OK's place.
     Ref<Object> colormenu;
-    Ref<Object> ChangeDealyI; ///< Holds off further presses during a colour wave.
+    Ref<Object> oneFinishNote; ///< In the palette's place, for the cars that have none.
+    Ref<Object> ChangeDealyI;  ///< Holds off further presses during a colour wave.
     Palette palette;
 
     Event<CarSlot> onCarShown;
@@ -58,6 +59,8 @@ public:
     void showPreviousCar() { step(-1); }
     void CarSelect();
     void CarSelectok();
+    /// Back to the main menu with the car that was taken before.
+    void leaveGarage();
     void changeColor(int no);
     void ChangeDelay() { ChangeDealyI->hide(); }
 

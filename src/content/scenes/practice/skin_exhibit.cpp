@@ -16,7 +16,7 @@ public:
     void onFrame() override {
         const Vec2 screen = display().size;
         const Rect area{screen.x / 2 - 95, screen.y - 100, 190, kButtonHeight};
-        if (ui::immediate(scene()).button("closeSkin", area, translate("common.close")))
+        if (ui::immediate(scene()).button("closeSkin", area, translate("common.close"), {}, Key::Escape))
             object().hide();
     }
 };
@@ -44,7 +44,7 @@ void exhibit::styleBrowser(const Stage& stage) {
     browser.hide();
 
     addButton(stage.hud, "showSkin", Placement::at(ui::kTopRight, {-kMargin, -136}, {280, kButtonHeight}),
-              {.term = "style.open", .tone = Tone::Primary})
+              {.term = "style.open", .tone = Tone::Primary, .key = Key::Num7})
         .onClick.subscribe(show, [&browser] { browser.show(); });
 }
 
