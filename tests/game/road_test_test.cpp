@@ -358,6 +358,51 @@ TEST(RoadTest, TheCoachSpeaksBeforeTheExaminerDoes) {
     }
 }
 
+// Each of these is judged at the next zone on the way out. A newcomer who creeps along and obeys within half a second
+// has time to, also after a small correction of the wheel at a bend, which the wheel itself takes for the end of a
+// turn and so switches the signal off.
+TEST(RoadTest, TheWayOutWarnsInTimeToObeyAtCreepingSpeed) {
+    constexpr float kReaction = 0.5f, kBend = 14.2f; // s; m along the way out, for the middle of the car
+    constexpr double kTimeToObey = 3;                // s
+    struct Warning {
+        std::string_view words;
+        Key obey;
+        int judgedBy; ///< The referee's `z` once the zone has judged it
+    };
+    const Warning warnings[] = {{"switch off the left", Key::Q, StartCol::WantRightSignal},
+                                {"signal right", Key::E, StartCol::Cancel}};
+    for (const bool corrects : {false, true}) {
+        SCOPED_TRACE(corrects ? "corrects at the bend" : "straight on");
+        RoadTestGame game;
+        game.startOn(Centre);
+        const CarControleScriptAndroid& car = *game.cockpit().imt;
+        EXPECT_EQ(game.fly(playtest::makePilot("ready"), 30), "done");
+        game.press(Key::Q); // It creeps in D from here on.
+        if (corrects) {
+            const content::Path& wayOut = game.scene().shared<content::TestRoute>().centre.wayOut;
+            ASSERT_TRUE(game.runUntil([&] { return wayOut.nearest(car.object().position()) > kBend; }, 30));
+            game.key(Key::Right, true);
+            game.run(0.35f);
+            game.key(Key::Right, false);
+        }
+        for (const Warning& warning : warnings) {
+            const auto judged = [&] { return game.referee().z == warning.judgedBy; };
+            ASSERT_TRUE(game.runUntil([&] { return game.shows(warning.words) || judged(); }, 60)) << warning.words;
+            // Unless the wheel has switched the signal off before the warning was due.
+            ASSERT_TRUE(corrects || !judged()) << warning.words;
+            if (judged())
+                continue;
+            const double warned = game.game().clock().time();
+            game.run(kReaction);
+            game.press(warning.obey);
+            ASSERT_TRUE(game.runUntil([&] { return judged() || game.cockpit().panelShown(); }, 60)) << warning.words;
+            ASSERT_THAT(game.codes(), IsEmpty()) << warning.words;
+            EXPECT_GE(game.game().clock().time() - warned, kTimeToObey) << warning.words;
+        }
+        EXPECT_LT(car.currentSpeed, 12);
+    }
+}
+
 TEST(RoadTest, BriefingGuidanceAndPanelFitTheScreen) {
     RoadTestGame game;
     game.startOn(Centre);

@@ -49,7 +49,10 @@ void addStartZones(const Volumes& volumes, const TestCentre& centre) {
     const Path& way = centre.wayOut;
     // Under the back of the car, so that it is left before the steering can have cancelled the signal.
     volumes.add<StartCol>("Start", {centre.start.moved(-kForward), {3, 0.4f}});
-    for (const float along : {18.0f, 58.0f, way.length() - 30})
+    // The reminder to switch the signal off comes once the way out is straight. Where it bends, the wheel coming back
+    // may switch the signal off just after the reminder, and a player who obeys at once switches it on again.
+    constexpr float kStraight = 30; // m along
+    for (const float along : {kStraight, 58.0f, way.length() - 30})
         volumes.add<StartCol>("Start", lineAcross(way, along, kYardWidth));
     volumes.add<StartCol>("Start", lineAcross(way, way.length(), kYardWidth));
 
