@@ -112,7 +112,7 @@ protected:
     void startRace(PlayedGame& host) {
         tap(host, "OnClickPlayButton");
         for (PlayedGame& game : games)
-            await("the go", [&] { return bool(game.scene().find("CarControls")); });
+            await("every car", [&] { return game.scene().findAllByTag(tag::PlayerCar).size() == games.size(); });
     }
     static void carry(PlayedGame& game, const Pose& ground) {
         drivenBody(game.the<GearSwich>()).placeAtRest({ground.position + kUp * 0.8f, ground.rotation});
@@ -215,11 +215,13 @@ TEST_F(OnlineTest, TwoRaceToTheFinishAndStartAfresh) {
     advance(guest, 9, 3);
     awaitText(host, "2nd Place");
     awaitText(guest, "1st Place");
-    const Object& car = drivenBody(host.the<GearSwich>()).object();
-    const Vec3 onCourse = car.position();
-    carry(host, {onCourse - kUp * 10.0f, {}});
-    host.run(1);
-    EXPECT_LT(distance(car.position(), onCourse), 6) << "a car that is pressed through the ground comes back";
+    // The race's menu takes a car back to the grid, and the race goes on from where it was.
+    const GearSwich& cockpit = host.the<GearSwich>();
+    carry(host, {drivenBody(cockpit).object().position() - kUp * 10.0f, {}});
+    host.press(Key::Escape);
+    host.tap("playagainbtn");
+    EXPECT_LT(distance(drivenBody(cockpit).object().position(), cockpit.startPose.position), 0.5f);
+    EXPECT_EQ(standingsOf(host).progress.nChk, 5);
     advance(guest, 3 * lap - 9, 3);
     EXPECT_FALSE(standingsOf(guest).finished);
     advance(guest, 1, 3);
@@ -267,13 +269,13 @@ TEST_F(OnlineTest, OnlyAFinishThatWasDrivenCountsAndEachGameWritesItsLine) {
         raw.look();
         return raw.scene == host.scene().name();
     });
-    // A car of theirs stands on the grid, so that nobody waits for it.
+    // A car of theirs stands on the grid, to stream what they claim.
     const PlayerSpawner& grid = host.the<PlayerSpawner>();
     const Pose slot = grid.spawnPoints.at(2)->pose();
     const net::ViewId car{raw.actor, 1};
     raw.send(net::Spawn{car, grid.playerPrefab->name, slot.position, slot.rotation});
     for (PlayedGame& game : games)
-        await("the go", [&] { return bool(game.scene().find("CarControls")); });
+        await("every car", [&] { return game.scene().findAllByTag(tag::PlayerCar).size() == 3; });
 
     const int number = networkOf(host).room()->find(raw.actor)->number();
     // Until both games have heard it; then a moment for them to act on it.

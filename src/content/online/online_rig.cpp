@@ -129,7 +129,9 @@ void fitForOnlineRace(RigSettings& settings, ui::Text& placeDisplay) {
             before(rig);
         // The start hands the fittings to the motorbike, if that is what is ridden.
         Object& fittings = rig.car->object().addChild("Fittings");
-        rig.root->add<GridStart>(*rig.cockpit).sensor = fittings;
+        auto& start = rig.root->add<GridStart>(*rig.cockpit);
+        start.sensor = fittings;
+        start.standing = false;
         addNetworkParts(*rig.root, fittings, fittings);
         rig.root->get<SyncData>()->PositionDisplay = place;
     };

@@ -6,7 +6,7 @@
 
 namespace rw::content {
 
-/// Gives a rig what racing online takes: a standing start, the sensors and the streams. Whoever
+/// Gives a rig what racing online takes: the sensors, which GridStart hands to the vehicle, and the streams. Whoever
 /// extends it further finds GridStart and ChkTriggerMP in it.
 void fitForOnlineRace(RigSettings& rig, ui::Text& placeDisplay);
 

@@ -33,12 +33,17 @@ RaceStart addRaceStart(Scene& scene, const RaceReadouts& readouts, const StartLi
     countdown.GoAudio = addSound(object, Sound::CountdownGo);
     countdown.onCount.subscribe(countdown, [lights](int count) { lights.show(count); });
     auto& release = (countdown.CarControls = addHidden(scene, "CarControls"))->add<StartRelease>();
+    countdown.LapTimer = addRaceClock(scene, readouts);
+    return {object, release};
+}
 
-    auto& clock = (countdown.LapTimer = addHidden(scene, "LapTimer"))->add<LapTimeManager>();
+Object& addRaceClock(Scene& scene, const RaceReadouts& readouts) {
+    Object& object = addHidden(scene, "LapTimer");
+    auto& clock = object.add<LapTimeManager>();
     clock.MinuteBox = readouts.minutes;
     clock.SecondBox = readouts.seconds;
     clock.MilliBox = readouts.tenths;
-    return {object, release};
+    return object;
 }
 
 Object& addFans(Scene& scene, const std::vector<Spot>& places) {

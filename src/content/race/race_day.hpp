@@ -15,6 +15,9 @@ Object& addHidden(Scene& scene, std::string name);
 
 void bind(CountSelector& selector, const CountRow& row);
 
+/// The race clock on the read-outs, below a hidden object: it runs while that is shown.
+Object& addRaceClock(Scene& scene, const RaceReadouts& readouts);
+
 struct RaceStart {
     Ref<Object> countdown;     ///< Show it to count down, start the clock and free the cars.
     Ref<StartRelease> release; ///< It still needs the player.

@@ -11,7 +11,6 @@
 #include "content/screens/online_screens.hpp"
 #include "content/sounds/sounds.hpp"
 #include "engine/physics/collider.hpp"
-#include "multiplayer/online/course_keeper.hpp"
 #include "multiplayer/online/online_finish.hpp"
 #include "multiplayer/online/online_rig.hpp"
 #include "multiplayer/online/online_standings.hpp"
@@ -21,7 +20,7 @@
 namespace rw::content {
 namespace {
 
-constexpr float kCheckpointSpacing = 14; // m; close enough to put a car back where it left the course
+constexpr float kCheckpointSpacing = 14; // m
 constexpr float kSight = 170;            // m, as for the rig's cameras here
 constexpr std::uint8_t kLapsView = 1, kStarsView = 2;
 
@@ -29,7 +28,6 @@ constexpr std::uint8_t kLapsView = 1, kStarsView = 2;
 struct Race {
     Ref<RaceManagerMP> manager;
     Ref<TimeScriptMP> time;
-    RaceStart start;
     RaceMenu menu;
     FinishPanel results;
     Ref<Object> gridCamera;
@@ -96,15 +94,12 @@ void addEnding(Scene& scene, Race& race, const StreetCircuit& circuit) {
     addConnectionWatch(scene);
 }
 
-void addGridWait(Scene& scene, Race& race, const StreetCircuit& circuit, const RaceReadouts& readouts) {
-    race.start = addRaceStart(scene, readouts, circuit.lights);
-    auto& ready =
-        (race.manager->PlayersReadyManager = scene.addObject("PlayersReadyManager"))->add<PlayersReadyManager>();
-    ready.Countdown = race.start.countdown;
-    ui::Text& note =
-        addLabel(*readouts.root, "Waiting", Placement::at(ui::kTop, {0, -150}, {600, 40}), "online.waitingGrid");
-    note.plate = theme::kPanel;
-    ready.whileWaiting = {note.object()};
+/// Nothing holds the cars: each may drive off as soon as it is there, so the lights show green and the clock runs.
+void addGrid(Scene& scene, Race& race, const StreetCircuit& circuit, const RaceReadouts& readouts) {
+    circuit.lights.show(0);
+    addRaceClock(scene, readouts).show();
+    race.manager->PlayersReadyManager = scene.addObject("PlayersReadyManager");
+    race.manager->PlayersReadyManager->add<PlayersReadyManager>();
     race.gridCamera = addCamera(scene, "GridCamera", circuit);
 }
 
@@ -118,14 +113,10 @@ void addCrowd(Scene& scene, const StreetCircuit& circuit) {
 
 void enterRig(const Rig& rig, const Race& race) {
     GearSwich& cockpit = *rig.cockpit;
-    GridStart& start = *rig.root->get<GridStart>();
-    race.start.release->player = start;
-    start.after(0, "takeTheView", [camera = race.gridCamera] { camera->hide(); });
+    rig.root->get<GridStart>()->after(0, "takeTheView", [camera = race.gridCamera] { camera->hide(); });
 
     cockpit.onPause.subscribe(*race.time, &TimeScriptMP::Pause);
     race.menu.recover->onClick.subscribe(cockpit, &GearSwich::playagainbtn);
-    rig.root->getInTree<ChkTriggerMP>()->onPassed.subscribe(rig.root->add<CourseKeeper>(cockpit),
-                                                            &CourseKeeper::remember);
     race.results.home->onClick.subscribe(cockpit, &GearSwich::Disconnect);
     cockpit.onLeaveRace.subscribe(cockpit, [&network = net::network(cockpit.scene())] {
         network.syncScenes = false;
@@ -167,7 +158,7 @@ SceneBuild buildOnlineRace(Scene& scene) {
     const RaceReadouts readouts = addRaceReadouts(addCanvas(scene, "RaceCanvas"));
     addStandings(scene, *race.manager, circuit, readouts);
     addEnding(scene, race, circuit);
-    addGridWait(scene, race, circuit, readouts);
+    addGrid(scene, race, circuit, readouts);
     addCrowd(scene, circuit);
     addStars(scene, kStarsView, circuit.starPoints);
     addPlayers(scene, city, circuit, race, *readouts.place);

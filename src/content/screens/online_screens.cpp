@@ -76,7 +76,7 @@ RaceMenu addRaceMenu(Object& canvas) {
     const Placement row = sized({kWidth, kButtonHeight});
     const RaceMenu menu{dialog.root,
                         addButton(column, "Pause", row, {"pause.resume", "play", Tone::Primary, Key::Return}),
-                        addButton(column, "playagainbtn", row, {"online.toTrack", "replay"}),
+                        addButton(column, "playagainbtn", row, {"online.toGrid", "replay"}),
                         addButton(column, "ReturnToLobby", row, {"online.toLobby", "users"}),
                         addButton(column, "Disconnect", row, {"race.home", "home"})};
     addLabel(column, "Note", sized({kWidth, 28}), "online.leavingEnds", {.size = kSmallText, .color = kMutedText});

@@ -46,19 +46,6 @@ void PlayerSpawner::spawn() {
 
 void PlayersReadyManager::onCreate() {
     network().setProperties({{player_key::playerReady, 1}});
-    startRoutine(awaitGrid());
-}
-
-Routine PlayersReadyManager::awaitGrid() {
-    constexpr double kPatience = 20; // s by the wall clock, after which a slow game must catch up
-    const double giveUpAt = net::steadySeconds() + kPatience;
-    while (scene().findAllByTag(tag::PlayerCar).size() < playersOf(network()).size() && net::steadySeconds() < giveUpAt)
-        co_await nextFrame();
-    co_await wait(1.5f);
-    for (const Ref<Object>& object : whileWaiting)
-        object->hide();
-    co_await wait(1);
-    Countdown->show();
 }
 
 void TagNameChange::onStart() {

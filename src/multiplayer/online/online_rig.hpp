@@ -24,16 +24,10 @@ private:
     void spawn();
 };
 
-/// Marks the local player as ready, and starts the countdown once every player's car is on the grid.
+/// Marks the local player as ready.
 class PlayersReadyManager final : public NetworkScript {
 public:
-    Ref<Object> Countdown;
-    std::vector<Ref<Object>> whileWaiting; ///< Hidden when the countdown starts.
-
     void onCreate() override;
-
-private:
-    Routine awaitGrid();
 };
 
 /// Switches on the stream of a rig's pose.

@@ -38,8 +38,6 @@ void ChkTriggerMP::onTriggerEnter(Collider& other) {
         return;
     if (standings.progress.pass(*number, standings.checkpoints))
         scene().shared<RaceClock>().reset();
-    if (standings.progress.nChk == *number)
-        onPassed.raise(other.object());
 }
 
 void CheckpointMP::onStart() {

@@ -38,9 +38,6 @@ private:
 /// A rig's sensor: it reports the checkpoints that the local car enters.
 class ChkTriggerMP final : public NetworkScript {
 public:
-    /// With a checkpoint that was the next in order.
-    Event<const Object&> onPassed;
-
     void onEnable() override;
     void onTriggerEnter(Collider& other) override;
 };

@@ -15,6 +15,8 @@ Body& drivenBody(const GearSwich& cockpit) {
 
 void GridStart::onStart() {
     sensor->setParent(&drivenBody(cockpit()).object(), Object::Keep::LocalPose);
+    if (!standing)
+        return;
     setHeld(true);
     if (!isMotorbike(cockpit().SaveData2))
         startRoutine(makeReady());

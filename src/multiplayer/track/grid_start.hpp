@@ -17,6 +17,8 @@ public:
     using CockpitPart::CockpitPart;
 
     Ref<Object> sensor; ///< For checkpoints. It is handed to the vehicle, which exists only from the start on.
+    /// Otherwise nothing holds the vehicle or readies it: the player starts it and drives off when they like.
+    bool standing = true;
 
     /// Moves the vehicle to another place on the same level, and holds it there.
     void holdAt(const Pose& ground);

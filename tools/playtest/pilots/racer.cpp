@@ -220,12 +220,6 @@ float Racer::chooseLane(std::span<const Rival> rivals, float aside, float speed)
 
 Play Racer::backOut() {
     letGoOfWheel();
-    // Between the walls of the streets there is no room to turn, so the race's menu offers a way.
-    if (driver().scene().name() == scenes::OnlineCity) {
-        co_await press(Key::Escape);
-        co_await tap("playagainbtn");
-        co_return;
-    }
     co_await select(Lever::R);
     setFoot(Foot::Accelerator);
     co_await wait(2.5f);
