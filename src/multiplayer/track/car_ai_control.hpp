@@ -28,14 +28,14 @@ public:
     float m_ReachTargetThreshold = 2; ///< m
 
     void SetTarget(Object& target);
-    /// For a second, aims to the side away from that car, at this share of its speed.
-    void avoid(const Object& other, float slowdown = 1);
 
     void onCreate() override;
     void onPhysicsStep() override;
     void onCollisionStay(const Collision& collision) override;
 
 private:
+    /// For a second, aims to the side away from that car, at this share of its speed.
+    void avoid(const Object& other, float slowdown);
     /// mph
     float desiredSpeed() const;
     /// 0..1, its own for each car.

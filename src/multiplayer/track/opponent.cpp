@@ -6,7 +6,6 @@
 
 namespace rw {
 
-using Fenwild::Vehicles::Car::CarAIControl;
 using Fenwild::Vehicles::Car::CarController;
 
 namespace {
@@ -82,10 +81,8 @@ bool AICarBehaviour::minds(const Collider& other) const {
 }
 
 void AICarBehaviour::onTriggerEnter(Collider& other) {
-    if (!minds(other))
-        return;
-    AICarController->m_Topspeed = kCappedSpeed;
-    object().get<CarAIControl>()->avoid(other.object());
+    if (minds(other))
+        AICarController->m_Topspeed = kCappedSpeed;
 }
 
 void AICarBehaviour::onTriggerExit(Collider& other) {
