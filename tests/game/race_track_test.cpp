@@ -92,11 +92,22 @@ TEST(RaceTrack, TheChoiceStaysInRangeAndEveryoneWaitsForTheGo) {
     game.open();
     EXPECT_GT(game.circuit.centre.length(), 1500);
     EXPECT_FALSE(game.control("BotDown"));
+    const auto standsIn = [&](std::string_view car, std::size_t box) {
+        const Vec3 place = game.scene().find(car)->position(), boxPlace = game.circuit.grid[box].position;
+        return distance(content::inPlan(place), content::inPlan(boxPlace)) < 0.2f;
+    };
+    // The grid shows the choice, with the player behind the last opponent chosen.
+    EXPECT_EQ(countNumbered(game.scene(), kOpponentName), 1);
+    EXPECT_TRUE(standsIn("Car", 1));
     game.choose(9, kAllOpponents);
     EXPECT_FALSE(game.control("LapUp") || game.control("BotUp"));
     game.run(7);
+    EXPECT_EQ(countNumbered(game.scene(), kOpponentName), kAllOpponents);
+    EXPECT_TRUE(standsIn("Car", kAllOpponents));
     for (int less = 0; less < 5; ++less)
         game.tap("BotDown");
+    EXPECT_EQ(countNumbered(game.scene(), kOpponentName), 2);
+    EXPECT_TRUE(standsIn("Car", 2));
     expectSoundLayout(game);
 
     game.key(Key::A, true);

@@ -34,6 +34,7 @@ struct Race {
     Ref<RaceFinish> finish;
     Ref<LapTimeJs> timer;
     Ref<ui::Button> play;
+    Ref<BotSelector> opponents;
     std::vector<Ref<ui::Button>> homeButtons;
     std::vector<Ref<TracksideCamera>> cameras;
     std::vector<Pose> grid;
@@ -66,7 +67,7 @@ void addPause(Scene& scene, Race& race) {
 void addSetup(Scene& scene, Race& race, Object& cards, const RaceReadouts& readouts) {
     const RaceSetupPanel panel = addRaceSetupPanel(cards, scene.game().prefs().getInt(pref::RacingChk) == 1);
     bind(panel.root->add<LapSelector>(), panel.laps);
-    bind(panel.root->add<BotSelector>(), panel.opponents);
+    bind(*(race.opponents = panel.root->add<BotSelector>()), panel.opponents);
     race.play = panel.play;
     race.homeButtons.push_back(panel.home);
 
@@ -135,6 +136,19 @@ void addLapTimer(Scene& scene, Race& race, const Circuit& circuit, const RaceRea
     }
 }
 
+/// The grid as it will start, while the choice is made: the player right behind the last of the opponents chosen, and
+/// no others. Play takes those out of the race too. The player makes room before another opponent comes.
+void lineUp(GridStart& player, std::span<const Pose> grid, int opponents) {
+    player.holdAt(grid[std::size_t(opponents)]);
+    for (int number = 1;; ++number) {
+        const std::vector<Ref<Object>> found =
+            player.scene().findAll(format("{}{}", kOpponentName, number), Search::All);
+        if (found.empty())
+            return;
+        found.front()->setActive(number <= opponents);
+    }
+}
+
 /// A motorbike's wheels work only the left toggles, and its penalty would never run.
 void pairWheelToggles(LapTimeJs& timer) {
     for (const std::size_t left : {0, 2})
@@ -146,8 +160,7 @@ void enterRig(const Rig& rig, const Race& race) {
     auto& start = rig.root->add<GridStart>(cockpit);
     start.sensor = addCheckpointSensor(rig.car->object()).add<ChkTrigger>().object();
     race.release->player = start;
-    race.play->onClick.subscribe(
-        start, [&start, grid = race.grid] { start.holdAt(grid.at(start.scene().shared<RaceChoice>().nBots)); });
+    race.opponents->onChoose.subscribe(start, [&start, grid = race.grid](int chosen) { lineUp(start, grid, chosen); });
     // The others race on, so the winner is taken out of their way.
     race.finish->onFinish.subscribe(start, [&start, podium = race.winnersPlace](int place) {
         if (place == 1)

@@ -14,10 +14,14 @@ Body& drivenBody(const GearSwich& cockpit) {
 }
 
 void GridStart::onStart() {
+    built_ = true;
     sensor->setParent(&drivenBody(cockpit()).object(), Object::Keep::LocalPose);
     if (!standing)
         return;
-    setHeld(true);
+    if (place_)
+        holdAt(*place_);
+    else
+        setHeld(true);
     if (!isMotorbike(cockpit().SaveData2))
         startRoutine(makeReady());
 }
@@ -42,6 +46,10 @@ Routine GridStart::makeReady() {
 }
 
 void GridStart::holdAt(const Pose& ground) {
+    if (!built_) {
+        place_ = ground;
+        return;
+    }
     Body& body = drivenBody(cockpit());
     body.placeAtRest({{ground.position.x, body.object().position().y, ground.position.z}, ground.rotation});
     setHeld(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "cockpit/gear_swich.hpp"
@@ -20,7 +21,7 @@ public:
     /// Otherwise nothing holds the vehicle or readies it: the player starts it and drives off when they like.
     bool standing = true;
 
-    /// Moves the vehicle to another place on the same level, and holds it there.
+    /// Moves the vehicle to another place on the same level, and holds it there: at once, or as soon as it is built.
     void holdAt(const Pose& ground);
     void release() { setHeld(false); }
 
@@ -29,6 +30,9 @@ public:
 private:
     Routine makeReady();
     void setHeld(bool held);
+
+    bool built_ = false;
+    std::optional<Pose> place_; ///< Where to take the vehicle once it is built.
 };
 
 /// On the object that the countdown shows at the go: it lets every car off the grid.

@@ -11,10 +11,13 @@ void CountSelector::choose(int wanted) {
     text->setText(std::to_string(chosen));
     minus->setActive(chosen > least());
     plus->setActive(chosen < most());
+    onChoose.raise(chosen);
 }
 
-int BotSelector::most() const {
-    return countNumbered(scene(), kOpponentName);
+// Counted before anything can take a car off the grid.
+void BotSelector::onStart() {
+    cars_ = countNumbered(scene(), kOpponentName);
+    CountSelector::onStart();
 }
 
 void Continue::Play() {

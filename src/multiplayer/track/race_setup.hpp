@@ -19,6 +19,8 @@ class CountSelector : public Script {
 public:
     Ref<Object> plus, minus;
     Ref<ui::Text> text;
+    /// With the number shown, from the first on.
+    Event<int> onChoose;
 
     void Up() { choose(count() + 1); }
     void Down() { choose(count() - 1); }
@@ -44,11 +46,17 @@ private:
     int most() const override { return MaximumLaps; }
 };
 
-/// Offers as many opponents as the scene has.
+/// Offers as many opponents as the scene has when it starts.
 class BotSelector final : public CountSelector {
+public:
+    void onStart() override;
+
+private:
     int& count() override { return scene().shared<RaceChoice>().nBots; }
     int least() const override { return 1; }
-    int most() const override;
+    int most() const override { return cars_; }
+
+    int cars_ = 0;
 };
 
 /// The buttons that start a race, and start it afresh.
