@@ -286,50 +286,6 @@ TEST_P(LostRace, StopsTimeAndSoundUntilItIsLeft) {
 INSTANTIATE_TEST_SUITE_P(Ways, LostRace,
                          testing::Values(std::pair("Restart", scenes::RaceTrack), std::pair("homebtn", scenes::Menu)));
 
-TEST(RaceTrack, TheGrassHoldsBackACarThatLeavesTheTrackUntilItIsBack) {
-    Track game;
-    game.start(2, 1);
-    game.scene().find("AICar1")->hide();
-    struct Run {
-        float speed;        ///< m/s after pulling away
-        float deceleration; ///< m/s² under the brake, down to rest
-    };
-    const auto drive = [&](float aside) {
-        game.put("Car", 150, aside);
-        game.key(Key::A, true);
-        game.run(3);
-        game.key(Key::A, false);
-        Run run{game.body(0).speed(), 0};
-        game.key(Key::Z, true);
-        const double braked = game.game().clock().time();
-        game.runUntil([&] { return game.body(0).speed() < 0.5f; }, 10);
-        game.key(Key::Z, false);
-        run.deceleration = run.speed / float(game.game().clock().time() - braked);
-        return run;
-    };
-    const Run track = drive(0), grass = drive(game.circuit.halfWidth + 3), back = drive(0);
-    EXPECT_LT(grass.speed, 0.85f * track.speed);
-    EXPECT_LT(grass.deceleration, 0.75f * track.deceleration);
-    EXPECT_NEAR(back.speed, track.speed, 0.02f * track.speed);
-    EXPECT_NEAR(back.deceleration, track.deceleration, 0.05f * track.deceleration);
-}
-
-TEST(RaceTrack, AnOpponentOnTheGrassHasHalfItsGripUntilItIsBack) {
-    Track game;
-    game.start(2, 1);
-    const Wheel& wheel =
-        *game.scene().find("AICar1")->get<Fenwild::Vehicles::Car::CarController>()->m_WheelColliders[0];
-    const auto gripAt = [&](float aside) {
-        game.put("AICar1", 150, aside);
-        game.run(0.3f);
-        return std::pair(wheel.settings.forwardFriction.stiffness, wheel.settings.sidewaysFriction.stiffness);
-    };
-    const auto track = gripAt(0), grass = gripAt(game.circuit.halfWidth + 3), back = gripAt(0);
-    EXPECT_FLOAT_EQ(grass.first, track.first / 2);
-    EXPECT_FLOAT_EQ(grass.second, track.second / 2);
-    EXPECT_EQ(back, track);
-}
-
 TEST(RaceTrack, ACutAcrossTheInfieldGainsNoLap) {
     Track game;
     game.start(2, 1);

@@ -9,7 +9,6 @@
 #include "multiplayer/track/opponent.hpp"
 #include "multiplayer/track/standings.hpp"
 #include "vehicle/car/car_controle_script_android.hpp"
-#include "vehicle/tyres/verge_grip.hpp"
 
 namespace rw::content {
 namespace {
@@ -90,8 +89,6 @@ void addOpponent(Scene& scene, int number, const Data& entry, const Pose& ground
     controller.m_CentreOfMassOffset = {0, size.groundHeight + 0.3f, (size.hubs[0].z + size.hubs[2].z) / 2};
     controller.m_Topspeed = topSpeed * entry["pace"].as<float>() * kMphPerMps;
     controller.m_FullTorqueOverAllWheels = entry["thrust"].as<float>() * size.wheelRadius;
-    // The grass costs it what it costs the player.
-    car.add<VergeGrip>().wheels = controller.m_WheelColliders;
     tune(car.add<CarAIControl>());
     car.add<AICarBehaviour>().setEnabled(false);
     for (std::size_t i = 0; i < model.wheels.size(); ++i)

@@ -17,7 +17,6 @@
 #include "multiplayer/track/standings.hpp"
 #include "multiplayer/track/time_script.hpp"
 #include "vehicle/car/rig_identity.hpp"
-#include "vehicle/tyres/verge_grip.hpp"
 
 namespace rw::content {
 namespace {
@@ -169,11 +168,8 @@ void enterRig(const Rig& rig, const Race& race) {
     race.finish->ViewModes = cockpit.CarCamera;
     race.finish->PauseButton = rig.screen.pause->object();
     race.finish->Panel1 = cockpit.CanvasCar;
-    if (isMotorbike(rigIdentity(*rig.root).slot)) {
+    if (isMotorbike(rigIdentity(*rig.root).slot))
         pairWheelToggles(*race.timer);
-    } else {
-        rig.car->object().add<VergeGrip>().car = rig.car;
-    }
 
     cockpit.onPause.subscribe(*race.time, [time = race.time] { time->follow(true); });
     cockpit.onResume.subscribe(*race.time, [time = race.time] { time->follow(false); });
