@@ -18,6 +18,7 @@ inline constexpr Key SceneCheck = "SceneCheck";       ///< The Mode.
 inline constexpr Key FreePosition = "FreePosition";   ///< Start point of free driving.
 inline constexpr Key RacingChk = "RacingChk";         ///< 0 free run, 1 time attack.
 inline constexpr Key Godnum = "Godnum";               ///< Which car the reward video unlocks.
+inline constexpr Key NewCar = "NewCar";               ///< The CarSlot that was just unlocked, plus 1; 0 once told.
 inline constexpr Key DisconnectChk = "DisconnectChk"; ///< 1 after leaving an online race from the cockpit.
 
 // Options and display

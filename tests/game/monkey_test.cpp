@@ -219,36 +219,12 @@ TEST_P(Monkey, StartsOnHostilePreferences) {
     const Visit visit = GetParam();
     using namespace pref;
     std::vector<std::string> keys;
-    for (const pref::Key key : {carnum,
-                                FactoryRed,
-                                SceneCheck,
-                                FreePosition,
-                                RacingChk,
-                                Godnum,
-                                DisconnectChk,
-                                AudioActive,
-                                PersonActive,
-                                FPSActive,
-                                NitroActive,
-                                DamageActive,
-                                NaviActive,
-                                PedalChk,
-                                Language,
-                                Language2,
-                                FirstTimeOpening,
-                                xResolution,
-                                yResolution,
-                                GraphicsQuality,
-                                FreeJuhang1,
-                                FreeJuhang2,
-                                btnnum,
-                                Sunglass,
-                                Star,
-                                Bmin,
-                                Bsec,
-                                Bfra,
-                                NaviNumChk,
-                                SoundNum})
+    for (const pref::Key key :
+         {carnum,        FactoryRed,  SceneCheck,   FreePosition,     RacingChk,   Godnum,       NewCar,
+          DisconnectChk, AudioActive, PersonActive, FPSActive,        NitroActive, DamageActive, NaviActive,
+          PedalChk,      Language,    Language2,    FirstTimeOpening, xResolution, yResolution,  GraphicsQuality,
+          FreeJuhang1,   FreeJuhang2, btnnum,       Sunglass,         Star,        Bmin,         Bsec,
+          Bfra,          NaviNumChk,  SoundNum})
         keys.emplace_back(key);
     for (int slot = 0; slot < kCarSlotCount; ++slot) {
         for (const SlotKey& key : {carcolnum, TireF, Handle, TireWD, TireHi, TireSM})

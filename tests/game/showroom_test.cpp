@@ -239,6 +239,12 @@ TEST(Unlocks, AVideoWatchedToItsEndUnlocksItsCar) {
     game.tap("VideoEndBtn");
     ASSERT_TRUE(game.arrivesIn(scenes::Menu));
     EXPECT_EQ(game.prefs().getInt("CarGift10"), 16);
+    EXPECT_TRUE(game.shows("Zephyr is unlocked")) << "the film shows no car, so the menu names it";
+    expectSoundLayout(game);
+    game.run(8);
+    EXPECT_FALSE(game.shows("is unlocked"));
+    game.openMenu();
+    EXPECT_FALSE(game.shows("is unlocked")) << "only once";
 }
 
 TEST(Unlocks, AVideoThatCannotBeOpenedSaysSoAndUnlocksNothing) {

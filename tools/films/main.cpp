@@ -6,7 +6,6 @@
 #include "common/layers.hpp"
 #include "content/maps/proving_ground.hpp"
 #include "content/screens/front_end_kit.hpp"
-#include "content/screens/garage_screen.hpp"
 #include "content/showroom/studio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/services/display.hpp"
@@ -30,11 +29,11 @@ struct View {
 };
 
 enum class Set { Studio, Outdoors };
-enum class Caption { None, CarName, Wordmark };
+enum class Caption { None, Wordmark, Key, Unlock };
 
 struct Shot {
     Set set;
-    CarSlot car;
+    std::optional<CarSlot> car; ///< None leaves the turntable bare.
     float seconds;
     View from, to;
     Caption caption = Caption::None;
@@ -46,12 +45,12 @@ const std::vector<Shot> kIntro{
     {Set::Studio, Maverick, 3, {118, 4, 8.4f, {0, 0.9f, 0}}, {146, 8, 10.4f, {0, 1.05f, 0}}, Caption::Wordmark},
 };
 
+// Each of the five cars that a video unlocks plays this one film, so it shows none of them: an empty stand, a key and
+// an opening lock. The menu names the car afterwards.
 const std::vector<Shot> kReward{
-    {Set::Studio, Fenrir, 2, {165, 6, 7.4f}, {128, 10, 8}, Caption::CarName},
-    {Set::Outdoors, Bruiser, 2, {158, 5, 8.4f}, {122, 8, 8.4f}, Caption::CarName},
-    {Set::Studio, Razor, 2, {20, 14, 8}, {58, 7, 8}, Caption::CarName},
-    {Set::Outdoors, Zephyr, 2, {300, 16, 8.6f}, {262, 8, 8.4f}, Caption::CarName},
-    {Set::Studio, Apogee, 3, {240, 5, 8.4f, {0, 0.9f, 0}}, {208, 9, 10.4f, {0, 1.05f, 0}}, Caption::Wordmark},
+    {Set::Studio, {}, 3, {200, 24, 9}, {150, 12, 7.5f}, Caption::Key},
+    {Set::Studio, {}, 3, {60, 8, 6.5f, {0, 0.3f, 0}}, {20, 5, 6, {0, 0.3f, 0}}, Caption::Unlock},
+    {Set::Studio, {}, 3, {240, 5, 8.4f, {0, 0.9f, 0}}, {208, 9, 10.4f, {0, 1.05f, 0}}, Caption::Wordmark},
 };
 
 /// A scene dressed for one shot.
@@ -64,7 +63,8 @@ public:
             start_ = buildProvingGround(scene).start;
             holder_ = scene.addObject("Car");
         }
-        car_ = *addStudioCar(*holder_, shot.car);
+        if (shot.car)
+            car_ = *addStudioCar(*holder_, *shot.car);
         camera_ = scene.addObject("Camera");
         addStudioCamera(*camera_).farClip = shot.set == Set::Studio ? 60 : 1000;
 
@@ -73,20 +73,26 @@ public:
         caption_ = titles.add<ui::Group>();
         if (shot.caption == Caption::Wordmark)
             addWordmark(titles, ui::kTop, {0, -84}, 104);
-        if (shot.caption == Caption::CarName)
-            addLabel(titles, "Name", Placement::at(ui::kTopLeft, {64, -48}, {600, 80}), carNameTerm(shot.car),
-                     {.size = 64, .weight = FontWeight::Bold, .align = ui::kLeftEdge, .shadow = true});
+        if (shot.caption == Caption::Key || shot.caption == Caption::Unlock) {
+            const bool key = shot.caption == Caption::Key;
+            Object& badge = addImage(titles, "Badge", Placement::at(ui::kCentre, {0, 40}, Vec2(220)),
+                                     ui::Sprite::rounded(theme::kPill), theme::kPanel)
+                                .object();
+            addImage(badge, "Rim", Placement::fill(), ui::Sprite::rounded(theme::kPill, 4),
+                     key ? theme::kAccent : theme::kCaution);
+            addIcon(badge, "Icon", Placement::fill(50), key ? "key" : "unlock", key ? theme::kAccent : theme::kCaution);
+        }
         black_ = addImage(canvas, "Black", Placement::fill(), {}, kBlack);
         co_return;
     }
 
     void pose(const Shot& shot, float time) {
         constexpr float kDrivingSpeed = 14; // m/s
-        if (shot.set == Set::Outdoors) {
+        if (shot.set == Set::Outdoors && shot.car) {
             const float travelled = kDrivingSpeed * time;
             holder_->setPose({start_.position + start_.rotation * kForward * travelled, start_.rotation});
             for (const Ref<Object>& wheel : car_.wheels)
-                wheel->setLocalEulerAngles({degrees(travelled / carDimensions(shot.car).wheelRadius), 0, 0});
+                wheel->setLocalEulerAngles({degrees(travelled / carDimensions(*shot.car).wheelRadius), 0, 0});
         }
         const float t = time / shot.seconds;
         const Quat aim = holder_->rotation() *

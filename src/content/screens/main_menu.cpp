@@ -72,6 +72,7 @@ public:
         showroom_.DriverLicense2 = addBadge("DriverLicense2", "badge.road", 0);
 
         addCarCaption(menu_, showroom_, ui::kBottomRight, {-kScreenMargin - 224, 50});
+        addNewCarNotice();
         ui::Button& garage =
             addButton(menu_, "CarSelect", Placement::at(ui::kBottomRight, {-kScreenMargin, 58}, {200, 60}),
                       {.term = "menu.garage", .icon = "garage", .tone = Tone::Primary, .key = Key::G});
@@ -184,6 +185,22 @@ private:
         button.onClick.subscribe(adverts, [&adverts, &button] {
             adverts.ShowInterstitialAd();
             button.interactable = adverts.isReady();
+        });
+    }
+
+    /// Names the car that a video has just unlocked, for a while, above the way into the garage.
+    void addNewCarNotice() {
+        constexpr float kShownFor = 8; // s
+        Object& notice =
+            addPanel(menu_, "NewCar", Placement::at(ui::kBottomRight, {-kScreenMargin, 148}, {440, 72}), kDialog);
+        addIcon(notice, "Icon", Placement::at(ui::kLeftEdge, {18, 0}, Vec2(36)), "unlock", kCaution);
+        ui::Text& text = addLabel(notice, "Note", {{0, 0}, {1, 1}, ui::kLeftEdge, {68, 0}, {-84, -12}}, {},
+                                  {.size = 18, .align = ui::kLeftEdge});
+        notice.hide();
+        showroom_.onNewCar.subscribe(text, [&showroom = showroom_, &text, notice = Ref(notice)](CarSlot car) {
+            text.setTerm("menu.newCar", {showroom.translate(carNameTerm(car))});
+            notice->show();
+            showroom.after(kShownFor, "hideNewCar", [notice] { notice->hide(); });
         });
     }
 

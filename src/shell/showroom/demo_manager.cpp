@@ -63,6 +63,10 @@ void DemoManager::onStart() {
     index_ = pref::storedCar(prefs());
     showModel(true);
     showTestButtons();
+    if (const int newCar = prefs().getInt(pref::NewCar); newCar > 0 && newCar <= kCarSlotCount) {
+        prefs().setInt(pref::NewCar, 0);
+        onNewCar.raise(CarSlot(newCar - 1));
+    }
 }
 
 void DemoManager::writeFirstStartDefaults() {

@@ -52,6 +52,8 @@ public:
     Palette palette;
 
     Event<CarSlot> onCarShown;
+    /// At the start, for a car that was unlocked just before.
+    Event<CarSlot> onNewCar;
 
     CarSlot index() const { return index_; }
 

@@ -42,6 +42,7 @@ void VideoEnd::VideoEndBtn() {
     if (!car)
         return;
     pref::carUnlock(*car)->grant(prefs());
+    prefs().setInt(pref::NewCar, number(*car) + 1); // For the menu to tell.
     game().loadScene(scenes::Menu);
 }
 
