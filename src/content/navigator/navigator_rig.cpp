@@ -39,28 +39,33 @@ Placement minimapPlace(float inset) {
     return Placement::at(ui::kTopRight, Vec2(-kMargin - inset), Vec2(kMinimapSize - 2 * inset));
 }
 
-/// The map's pin, as two flat drops that cross. Its second part is the white eye.
+/// The map's pin: a round head that narrows to a point, on a stake that marks the spot on the ground. The first part
+/// takes the colour of the destination's state; the second is the white eye, seen from every side.
 Mesh pinMesh() {
-    constexpr float kTip = 3.2f, kEye = 4.2f, kRadius = 0.5f, kHalfDepth = 0.04f; // m
-    Outline drop{{0, kTip}};
-    for (float angle = -120; angle <= 120; angle += 20)
-        drop.emplace_back(kRadius * std::sin(radians(angle)), kEye + kRadius * std::cos(radians(angle)));
+    constexpr float kTip = 3.2f, kEye = 4.2f, kRadius = 0.5f; // m
+    constexpr float kStake = 0.05f, kFoot = 0.32f, kFootHeight = 0.05f;
+    // The sides run from the tip to where they touch the head's circle.
+    const float touch = -degrees(std::asin(kRadius / (kEye - kTip)));
+    Outline profile{{0, kTip}};
+    for (float angle = touch; angle < 90; angle += 10)
+        profile.emplace_back(kRadius * std::cos(radians(angle)), kEye + kRadius * std::sin(radians(angle)));
+    profile.emplace_back(0, kEye + kRadius);
     MeshBuilder b;
-    for (const float yaw : {0.0f, 90.0f}) {
-        auto turned = b.at({}, yaw);
-        b.extrude(drop, -kHalfDepth, kHalfDepth);
-    }
-    b.part(1).sphere({0, kEye, 0}, kRadius / 2, 16);
+    b.lathe(profile, 24);
+    b.cylinder({0, 0, 0}, {0, kTip + 0.1f, 0}, kStake, 8);
+    b.cylinder({0, 0, 0}, {0, kFootHeight, 0}, kFoot, 20);
+    b.part(1);
+    for (const Vec3& across : {Vec3(1, 0, 0), Vec3(0, 0, 1)})
+        b.cylinder(Vec3(0, kEye, 0) - across * (kRadius * 1.02f), Vec3(0, kEye, 0) + across * (kRadius * 1.02f),
+                   kRadius * 0.42f, 20);
     return b.build();
 }
 
 Ref<MeshRenderer> addMarker(Scene& scene, const Spot& spot, int number) {
     Object& marker = scene.addObject(format("Destination{}", number), spot.position);
-    auto& pin =
-        marker.add<MeshRenderer>(cached<Mesh>("navigator/pin", pinMesh),
-                                 std::vector{makeMaterial({.shading = Shading::Unlit, .color = {0.5f, 0.5f, 0.5f}}),
-                                             makeMaterial({.shading = Shading::Unlit})});
-    pin.castsShadow = false;
+    auto& pin = marker.add<MeshRenderer>(cached<Mesh>("navigator/pin", pinMesh),
+                                         std::vector{makeMaterial({.color = {0.5f, 0.5f, 0.5f}, .smoothness = 0.6f}),
+                                                     makeMaterial({.smoothness = 0.5f})});
     pin.drawDistance = 200;
 
     Object& arrival = marker.addChild("Arrival");
