@@ -166,10 +166,13 @@ void GearSwich::helptextClear() {
 void GearSwich::showCountdown(float seconds) {
     const int hundredths = int(std::max(seconds, 0.0f) * 100);
     timertext->setText(format("{}:{:02}", hundredths / 100 % 60, hundredths % 100));
+    showIfPresent(timerPlate, true);
+    showIfPresent(timerCaption, true);
 }
 
 void GearSwich::clearCountdown() {
     timertext->setText({});
+    showIfPresent(timerPlate, false);
 }
 
 void GearSwich::VoiceMessage(Prompt prompt) {

@@ -100,6 +100,8 @@ public:
     Ref<ui::Text> helptext;            ///< The instruction line.
     Ref<ui::Text> scoretext;
     Ref<ui::Text> timertext;   ///< The countdown.
+    Ref<Object> timerPlate;    ///< Its ground, shown with a countdown,
+    Ref<Object> timerCaption;  ///< and what it counts.
     Ref<AudioSource> gamjum;   ///< The sound of a deduction,
     Ref<AudioSource> silkyuck; ///< and of a disqualification.
     Ref<AudioSource> Button1;  ///< The click of every switch.

@@ -29,6 +29,7 @@ void SceneGinung::timeHillStop() {
         Uvar = mytimer10 <= 0;
         if (Uvar) {
             imt3->timertext->setTerm(termOf(Lesson::HillStopDone));
+            imt3->timerCaption->hide();
             imt3->hideHints({Hint::Brake});
         }
     }
