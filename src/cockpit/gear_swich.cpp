@@ -120,9 +120,31 @@ void GearSwich::readKeys() {
 }
 
 void GearSwich::updateExitButton() {
-    if (!isLicenceTest(SceneChk) && hasWalkingDriver(SaveData2))
-        showExitButton(imt->currentSpeed == 0 && lever() == Lever::P && !safeswnum && PersonBtnOn && !DoorIkChk &&
-                       !Airhover);
+    if (isLicenceTest(SceneChk) || !hasWalkingDriver(SaveData2))
+        return;
+    showExitButton(imt->currentSpeed == 0 && lever() == Lever::P && !safeswnum && PersonBtnOn && !DoorIkChk &&
+                   !Airhover);
+    // A button that is simply not there tells a stranger nothing.
+    const std::string_view blocker = exitBlocker();
+    showIfPresent(exitLocked, !blocker.empty());
+    if (!blocker.empty() && exitReason)
+        exitReason->setTerm(std::string(blocker));
+}
+
+std::string_view GearSwich::exitBlocker() const {
+    if (!PersonBtnOn)
+        return {};
+    if (Airhover)
+        return "drive.get_out.hovering";
+    if (DoorIkChk)
+        return "drive.get_out.door";
+    if (imt->currentSpeed != 0)
+        return "drive.get_out.moving";
+    if (lever() != Lever::P)
+        return "drive.get_out.lever";
+    if (safeswnum)
+        return "drive.get_out.belt";
+    return {};
 }
 
 void GearSwich::readOptions() {

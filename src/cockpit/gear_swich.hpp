@@ -114,6 +114,8 @@ public:
     Ref<Object> PanelAnim;          ///< The penalty panel. While it shows, pause and camera buttons do nothing.
     Ref<Object> NaviUi1, NaviUiBtn; ///< The navigator's map and its button.
     Ref<Object> PersonBtn;          ///< The button for getting out.
+    Ref<Object> exitLocked;         ///< Greyed in its place, while something the player can change stands in the way,
+    Ref<ui::Text> exitReason;       ///< which this says.
     Ref<Object> hoverButton;
     Ref<Object> BikePack; ///< The motorbike.
 
@@ -277,6 +279,8 @@ private:
     void showModeControls();
     void readKeys();
     void updateExitButton();
+    /// The term that says what keeps the driver in, or none while nothing does or the driver is not yet seated.
+    std::string_view exitBlocker() const;
 };
 
 /// One concern of the cockpit, with the references that it alone needs.

@@ -17,21 +17,37 @@ constexpr float kMessageTime = 2; ///< s
 } // namespace
 
 void Ignition::turnKey() {
-    if (!cockpit().keyswnum && mayStart())
-        start();
-    else
-        stop();
+    if (cockpit().keyswnum)
+        return stop();
+    const std::optional<std::string_view> refusal = whyNot();
+    if (!refusal)
+        return start();
+    stop();
+    // The usual line names the belt and the brake together; say which it was, or what else.
+    if (!refusal->empty())
+        cockpit().helptext->setTerm(std::string(*refusal));
 }
 
 bool Ignition::cranking() const {
     return startSound->isPlaying();
 }
 
-bool Ignition::mayStart() const {
+std::optional<std::string_view> Ignition::whyNot() const {
     const GearSwich& cockpit = this->cockpit();
-    const bool pedalsDown = car().breakon && (car().cluchon || !isManual(cockpit.SaveData2));
     const bool fuelled = cockpit.SceneChk == Mode::FunctionTest || car().fuelLevel() >= kLeastFuel;
-    return cockpit.safeswnum && cockpit.keyready && pedalsDown && fuelled && !cockpit.GasFillChk;
+    if (!cockpit.safeswnum)
+        return "message.key.belt";
+    if (cockpit.GasFillChk)
+        return "message.key.refuelling";
+    if (!fuelled)
+        return ""; // The tank's own warning says it.
+    if (!cockpit.keyready)
+        return "message.key.wait";
+    if (!car().breakon)
+        return "message.key.brake";
+    if (!car().cluchon && isManual(cockpit.SaveData2))
+        return "message.key.clutch";
+    return std::nullopt;
 }
 
 void Ignition::start() {

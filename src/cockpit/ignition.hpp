@@ -24,7 +24,8 @@ public:
     bool cranking() const;
 
 private:
-    bool mayStart() const;
+    /// What keeps the engine from starting: nothing, or the term that says it, empty where another warning does.
+    std::optional<std::string_view> whyNot() const;
     void start();
     void stop();
     /// At once if the delay is 0, and never if the engine is stopped before.

@@ -72,10 +72,13 @@ TEST(Cockpit, TheKeyNeedsBeltBrakeLeaveAndFuel) {
         bool belt, brake, leave;
         float fuel;
         Mode mode;
-        bool starts;
-    } cases[] = {{true, true, true, 0.01f, Mode::Parking, true}, {false, true, true, 1, Mode::Parking, false},
-                 {true, false, true, 1, Mode::Parking, false},   {true, true, false, 1, Mode::Parking, false},
-                 {true, true, true, 0, Mode::Parking, false},    {true, true, true, 0, Mode::FunctionTest, true}};
+        const char* refusal; ///< What the instruction line then says.
+    } cases[] = {{true, true, true, 0.01f, Mode::Parking, nullptr},
+                 {false, true, true, 1, Mode::Parking, "Fasten your seat belt"},
+                 {true, false, true, 1, Mode::Parking, "Hold the brake pedal"},
+                 {true, true, false, 1, Mode::Parking, "Wait for the instructor"},
+                 {true, true, true, 0, Mode::Parking, "Fuel is low"},
+                 {true, true, true, 0, Mode::FunctionTest, nullptr}};
     for (const auto& c : cases) {
         CarGame game({.start = {}, .keyReady = c.leave});
         game.start(kDefaultCar, c.mode);
@@ -84,8 +87,38 @@ TEST(Cockpit, TheKeyNeedsBeltBrakeLeaveAndFuel) {
             game.tap("safebeltswf");
         game.key(Key::Z, c.brake);
         game.tap("keysw");
-        EXPECT_EQ(game.cockpit().keyswnum, c.starts) << "case " << &c - cases;
+        EXPECT_EQ(game.cockpit().keyswnum, !c.refusal) << "case " << &c - cases;
+        if (c.refusal) {
+            EXPECT_TRUE(game.shows(c.refusal)) << "case " << &c - cases;
+        }
     }
+}
+
+TEST(Cockpit, InPlaceOfTheGetOutButtonItSaysWhatKeepsTheDriverIn) {
+    CarGame game(kDefaultCar);
+    game.run(0.5f);
+    const auto expectLocked = [&](const char* reason) {
+        game.run(0.1f);
+        EXPECT_FALSE(game.control("PersonChk")) << reason;
+        EXPECT_TRUE(game.shows(reason)) << reason;
+    };
+    EXPECT_TRUE(game.control("PersonChk"));
+    EXPECT_FALSE(game.shows("to get out"));
+    game.tap("safebeltswf");
+    expectLocked("Unfasten your seat belt");
+
+    game.getReady();
+    game.drive(2, 15);
+    expectLocked("Stop the car");
+    game.robot->setFoot(Foot::Brake);
+    game.run(3);
+    expectLocked("Shift to P");
+    game.press(Key::P);
+    expectLocked("Unfasten your seat belt");
+    game.tap("safebeltswf");
+    game.run(0.1f);
+    EXPECT_TRUE(game.control("PersonChk"));
+    EXPECT_FALSE(game.shows("to get out"));
 }
 
 TEST(Cockpit, TheKeyTurnsEverythingOffButTheHazardLights) {

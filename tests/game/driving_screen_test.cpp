@@ -67,6 +67,9 @@ TEST_F(DrivingScreenTest, FitsWithEveryKindOfGearsAndPedals) {
     pedals.brake.button->object().hide();
     pedals.slideAccelerator.slider->object().show();
     pedals.slideBrake.slider->object().show();
+    screen().getOut->object().hide();
+    screen().getOutLocked->show();
+    screen().getOutReason->setTerm("drive.get_out.door");
     expectSoundLayout(game);
 }
 

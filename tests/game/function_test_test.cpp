@@ -320,6 +320,7 @@ TEST(StageSelector, OpensOnlyAnUnlockedCardInTheMiddle) {
     tapAndWait("buttonclick1");
     EXPECT_FALSE(strip.FullScroll->activeSelf());
     EXPECT_TRUE(game.cockpit().keyswnum);
+    game.cockpit().showCountdown(4.5f); // with what it counts
     expectSoundLayout(game);
     game.cockpit().gamjumwin(RedLight);
     expectSoundLayout(game);

@@ -101,6 +101,7 @@ TEST_P(InALicenceTest, GettingOutThroughTheOpenDoorDisqualifiesAndKeepsTheDriver
     CarGame game(kDefaultCar, GetParam());
     game.run(1);
     EXPECT_FALSE(game.control("PersonChk")) << "the door is shut";
+    EXPECT_FALSE(game.shows("to get out")) << "the test has its own rule";
     game.tap("UpBtn");
     game.tap("MustangDoor");
     game.run(2.5f);

@@ -133,6 +133,8 @@ void wireCockpit(const Rig& rig) {
     cockpit.CarPack = rig.car->object();
     cockpit.CanvasCar = rig.screen.canvas;
     cockpit.PersonBtn = rig.screen.getOut->object();
+    cockpit.exitLocked = rig.screen.getOutLocked;
+    cockpit.exitReason = rig.screen.getOutReason;
     cockpit.Button1 = addSound(*rig.sounds, Sound::ButtonClick);
     cockpit.Button1->ignoresListenerPause = true;
 

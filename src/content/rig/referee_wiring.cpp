@@ -11,14 +11,14 @@ void wireReferee(const Rig& rig) {
     cockpit.gamjum = addSound(*rig.sounds, Sound::Penalty);
     cockpit.silkyuck = addSound(*rig.sounds, Sound::Fail);
     // The count reads seconds and hundredths, which "4:59" alone does not say.
-    Object& plate = addPanel(*rig.screen.timerMount, "TimerPlate", Placement::fill(), theme::kPanel,
-                             theme::kControlRadius);
+    Object& plate =
+        addPanel(*rig.screen.timerMount, "TimerPlate", Placement::fill(), theme::kPanel, theme::kControlRadius);
     plate.hide();
     cockpit.timerPlate = plate;
     cockpit.timerCaption = addLabel(plate, "TimerCaption", {{0, 1}, {1, 1}, ui::kTop, {0, -4}, {-12, 15}},
                                     "drive.seconds_left", {.size = 13, .color = theme::kMutedText})
                                .object();
-    cockpit.timertext = addLabel(plate, "timertext", {{0, 0}, {1, 1}, ui::kBottom, {0, 2}, {-12, -20}}, {},
+    cockpit.timertext = addLabel(plate, "timertext", {{0, 0}, {1, 1}, ui::kBottom, {0, 2}, {-12, -22}}, {},
                                  {.size = 28, .color = theme::kCaution, .weight = FontWeight::Bold});
 
     auto& referee = rig.add(&CockpitParts::referee);

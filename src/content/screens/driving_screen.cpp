@@ -16,6 +16,8 @@ constexpr float kFirstSwitchOffset = 174;
 constexpr Vec2 kRearMirrorSize{272, 68}, kSideMirrorSize{140, 84};
 constexpr Vec2 kScoreSize{150, 56};
 constexpr float kMapSize = 190;
+constexpr Vec2 kGetOutSize{152, 52}, kGetOutPlace{kMargin, 346};
+constexpr float kReasonWidth = 250;
 
 /// Moves its object up and down, in a pause too.
 class Bob final : public Component {
@@ -76,6 +78,7 @@ void addViewButtons(DrivingScreen& screen) {
 
     screen.getOut = addGetOutButton(hud, "PersonChk");
     screen.getOut->object().hide();
+    screen.getOutLocked = addLockedGetOut(hud, "GetOutLocked", screen.getOutReason);
 }
 
 void addMounts(DrivingScreen& screen) {
@@ -110,8 +113,21 @@ SwitchButton asSwitch(ui::Button& button, std::string_view icon, Color lit) {
 }
 
 ui::Button& addGetOutButton(Object& hud, std::string name) {
-    return addButton(hud, std::move(name), Placement::at(ui::kBottomLeft, {kMargin, 346}, {152, 52}),
+    return addButton(hud, std::move(name), Placement::at(ui::kBottomLeft, kGetOutPlace, kGetOutSize),
                      {.term = "drive.get_out", .icon = "get_out", .tone = Tone::Glass, .key = Key::G});
+}
+
+Object& addLockedGetOut(Object& hud, std::string name, Ref<ui::Text>& reason) {
+    Object& locked = addBox(hud, std::move(name),
+                            Placement::at(ui::kBottomLeft, kGetOutPlace, kGetOutSize + Vec2(kGap + kReasonWidth, 0)));
+    ui::Button& button = addGetOutButton(locked, "GetOut");
+    button.object().get<ui::Box>()->placement = Placement::at(ui::kLeftEdge, {}, kGetOutSize);
+    button.interactable = false;
+    reason = addLabel(locked, "Reason", Placement::at(ui::kRightEdge, {}, {kReasonWidth, kGetOutSize.y}), {},
+                      {.size = kSmallText, .weight = FontWeight::Bold, .align = ui::kLeftEdge});
+    reason->plate = kPanel;
+    locked.hide();
+    return locked;
 }
 
 DrivingScreen addDrivingScreen(Object& parent) {

@@ -3,7 +3,7 @@
 //     pause hide fold view      score  [mirror]  timer          [minimap]
 //     car menu > parts...          instruction line
 //     [mirror]                                                   [mirror]
-//     get out
+//     get out (or greyed, and why not)
 //     <  hazards  >                                            gear lever
 //     wheel (horn)    key belt brake  fuel SPEED sensors  lights beam wipers    clutch brake accelerator
 #pragma once
@@ -108,6 +108,8 @@ struct DrivingScreen {
     SwitchButton hideInterface; ///< "hidenUi"; `on` is hidden.
     SwitchButton fold;          ///< "HiddenButtons"; `on` is unfolded, as it starts.
     Ref<ui::Button> getOut;     ///< "PersonChk"; starts hidden.
+    Ref<Object> getOutLocked;   ///< Greyed in its place, with the reason; starts hidden.
+    Ref<ui::Text> getOutReason;
 
     Ref<ui::Text> instruction; ///< "helptext", on a plate that shows only while there is a text.
     Ref<Object> scoreMount;    ///< Empty boxes: 150 x 56 on either side of the rear mirror,
@@ -121,6 +123,8 @@ inline constexpr Vec2 kSwitchSize{56, 56};
 
 DrivingScreen addDrivingScreen(Object& parent);
 ui::Button& addGetOutButton(Object& hud, std::string name);
+/// A greyed get-out button, and beside it the text `reason`, for a script to fill.
+Object& addLockedGetOut(Object& hud, std::string name, Ref<ui::Text>& reason);
 
 enum class MirrorSide { Rear, Left, Right };
 /// Shows a camera's picture, reversed as in a mirror, in the room that the driving screen leaves for it. The rear
