@@ -276,6 +276,12 @@ TEST_F(OnlineTest, OnlyAFinishThatWasDrivenCountsAndEachGameWritesItsLine) {
     raw.send(net::Spawn{car, grid.playerPrefab->name, slot.position, slot.rotation});
     for (PlayedGame& game : games)
         await("every car", [&] { return game.scene().findAllByTag(tag::PlayerCar).size() == 3; });
+    const double started = raw.time(); // s on the shared clock; both games are in the race by now
+    // Long enough that a finish at the start cannot be the one that the stranger's laps end, further down.
+    await("a while", [&] {
+        raw.look();
+        return raw.time() > started + 4;
+    });
 
     const int number = networkOf(host).room()->find(raw.actor)->number();
     // Until both games have heard it; then a moment for them to act on it.
@@ -298,13 +304,19 @@ TEST_F(OnlineTest, OnlyAFinishThatWasDrivenCountsAndEachGameWritesItsLine) {
                                {player_key::timeFinish, time},
                                {player_key::messageFinish, "1st Place   bravo"}};
     };
-    for (const double time : {0.0, raw.time()}) {
+    const double unproven = raw.time();
+    for (const double time : {0.0, unproven}) {
         claim(finish(time));
         for (PlayedGame& game : games) {
             EXPECT_THAT(results(game), testing::IsEmpty()) << time;
             EXPECT_FALSE(game.shows("Seconds left"));
         }
     }
+    // Laps streamed this long after it are not the ones that ended that finish.
+    await("a while", [&] {
+        raw.look();
+        return raw.time() > unproven + 4;
+    });
 
     const int lap = standingsOf(guest).checkpoints;
     advance(guest, *standingsOf(guest).LapsSelected * lap + 1, 3);
@@ -324,7 +336,7 @@ TEST_F(OnlineTest, OnlyAFinishThatWasDrivenCountsAndEachGameWritesItsLine) {
         return std::ranges::all_of(
             games, [&](PlayedGame& game) { return standingsOf(game).scoresP.at(std::size_t(number)) == laps; });
     });
-    for (const double time : {0.0, raw.time() + 60}) {
+    for (const double time : {0.0, started, raw.time() + 60}) {
         claim(finish(time));
         for (PlayedGame& game : games)
             EXPECT_THAT(results(game), ElementsAre("1st Place   Brian")) << time;

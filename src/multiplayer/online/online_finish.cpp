@@ -12,6 +12,9 @@ namespace {
 /// s by which another game's reading of the shared clock may run ahead of ours; each is kept to within half a round
 /// trip.
 constexpr double kClockSlack = 1;
+/// s by which the laps that a car streamed may reach us after its finish: the way here, a stream's interval, and the
+/// clocks' slack. No finish counts from earlier than that before we saw the laps done.
+constexpr double kStreamSlack = 2;
 
 } // namespace
 
@@ -26,7 +29,6 @@ void RaceFinishMP::onTriggerEnter(Collider& other) {
 
 void RaceManagerMP::onCreate() {
     raceStart_ = network().time();
-    network().onPropertiesChanged.subscribe(*this, &RaceManagerMP::judge);
     network().onPlayerLeft.subscribe(*this, [this](const net::Player& player) {
         // When the time is up the host leaves by the rules, and is not to be blamed.
         if (!RaceFinishCountdownUI->get<RaceFinishCountdown>()->runningOut()) {
@@ -37,34 +39,35 @@ void RaceManagerMP::onCreate() {
     });
 }
 
-// A finish from before this race, such as one left over from the last, or from ahead of the clock, is refused; one
-// that changes to such a time no longer counts.
-void RaceManagerMP::judge(const net::Player& player) {
-    const std::optional<double> time = player.get<double>(player_key::timeFinish);
-    if (player.get<int>(player_key::playerFinish) == 1 && time && *time >= raceStart_ &&
-        *time <= network().time() + kClockSlack)
-        finishTimes_.insert_or_assign(player.actor, *time);
-    else
-        finishTimes_.erase(player.actor);
-}
-
-// Our own car we have seen cross the line. Another's must have come that far by what it streamed, which may follow
-// the news of its finish by a moment.
-bool RaceManagerMP::hasFinished(const net::Player& player) const {
-    if (!finishTimes_.contains(player.actor))
-        return false;
+// Judged every frame, as a time that is ahead of our clock may come right, and the laps may be streamed after the
+// news of the finish. Once a finish counts it stays, whatever its player publishes afterwards.
+void RaceManagerMP::judgeFinishes() {
     const OnlineStandings& standings = scene().shared<OnlineStandings>();
-    if (player.actor == network().localPlayer().actor)
-        return standings.finished;
-    const int number = player.number();
-    return standings.LapsSelected && number >= 0 && number < std::ssize(standings.scoresP) &&
-           RaceProgress::lapsDone(standings.scoresP[std::size_t(number)], *standings.LapsSelected);
+    const double now = network().time();
+    for (const net::Player& player : playersOf(network())) {
+        const bool local = player.actor == network().localPlayer().actor;
+        const int number = player.number();
+        const auto streamedLaps = [&] {
+            return standings.LapsSelected && number >= 0 && number < std::ssize(standings.scoresP) &&
+                   RaceProgress::lapsDone(standings.scoresP[std::size_t(number)], *standings.LapsSelected);
+        };
+        const bool lapsDone = local ? standings.finished : streamedLaps();
+        if (!lapsDone || finishTimes_.contains(player.actor))
+            continue;
+        const double seen = lapsSeenAt_.try_emplace(player.actor, now).first->second;
+        const std::optional<double> time = player.get<double>(player_key::timeFinish);
+        // Not before this race, such as one left over from the last, nor ahead of the clock, nor long before the car
+        // had come that far.
+        if (player.get<int>(player_key::playerFinish) == 1 && time && *time >= raceStart_ &&
+            *time <= now + kClockSlack && (local || *time >= seen - kStreamSlack))
+            finishTimes_.emplace(player.actor, *time);
+    }
 }
 
 std::vector<const net::Player*> RaceManagerMP::finishersInOrder() const {
     std::vector<const net::Player*> finishers;
     for (const net::Player& player : playersOf(network()))
-        if (hasFinished(player))
+        if (finishTimes_.contains(player.actor))
             finishers.push_back(&player);
     std::ranges::stable_sort(finishers, {},
                              [this](const net::Player* player) { return finishTimes_.at(player->actor); });
@@ -74,6 +77,7 @@ std::vector<const net::Player*> RaceManagerMP::finishersInOrder() const {
 void RaceManagerMP::onFrame() {
     if (leaving_)
         return;
+    judgeFinishes();
     const std::vector<const net::Player*> finishers = finishersInOrder();
     std::vector<net::Actor> order;
     for (const net::Player* player : finishers)
@@ -94,20 +98,10 @@ void RaceManagerMP::showFinishers(const std::vector<const net::Player*>& finishe
     const bool allHome = finishers.size() == playersOf(network()).size();
     RaceFinishCountdownUI->setActive(!allHome);
     ReturnToLobbyButton->setActive(allHome);
+    // Somebody who was across the line just before us may be counted after us, so our place can only go down.
     const auto own = std::ranges::find(finishers, network().localPlayer().actor, &net::Player::actor);
     if (own != finishers.end())
-        publishPlace(int(own - finishers.begin()) + 1);
-}
-
-// Again whenever it turns out that somebody else was across the line just before. The place never improves, so a
-// rival who keeps changing their time cannot make us flood the server.
-void RaceManagerMP::publishPlace(int place) {
-    if (place <= published_)
-        return;
-    scene().shared<OnlineStandings>().posMax = published_ = place;
-    // Our own account, which the others do not show: they write the line themselves.
-    network().setProperties(
-        {{player_key::messageFinish, format("{}   {}", placeText(scene(), place), network().localPlayer().nickname)}});
+        scene().shared<OnlineStandings>().posMax = int(own - finishers.begin()) + 1;
 }
 
 void RaceManagerMP::leaveForLobby(float delay) {

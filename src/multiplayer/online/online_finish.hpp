@@ -30,17 +30,15 @@ public:
     void onFrame() override;
 
 private:
-    void judge(const net::Player& player);
-    bool hasFinished(const net::Player& player) const;
+    void judgeFinishes();
     /// In the order of their times on the shared clock, so that every game agrees, whichever news reached it first.
     std::vector<const net::Player*> finishersInOrder() const;
     void showFinishers(const std::vector<const net::Player*>& finishers);
-    void publishPlace(int place);
 
     double raceStart_ = 0;                     ///< s on the shared clock, as this game entered the race
-    std::map<net::Actor, double> finishTimes_; ///< s on the shared clock; only times that could be true
+    std::map<net::Actor, double> finishTimes_; ///< s on the shared clock; only finishes that count
+    std::map<net::Actor, double> lapsSeenAt_;  ///< s on the shared clock, when a car was seen to end its laps
     std::vector<net::Actor> shown_;            ///< The finishers on the panel, in order.
-    int published_ = 0;                        ///< The place that the others have been told.
     bool leaving_ = false;
 };
 
