@@ -253,6 +253,19 @@ TEST(FunctionTest, APanelHoldsAllSoundOnceItsOwnHasEnded) {
     EXPECT_EQ(game.game().clock().timeScale, 1);
 }
 
+TEST(FunctionTest, TheReminderToCancelTheSignalComesInTimeToObey) {
+    // The robot pulls away at 16 with the left signal on, and cancels it as soon as it is reminded.
+    Candidate game;
+    const SceneGinung& course = game.the<SceneGinung>();
+    game.setPilot(std::make_unique<FunctionTestPilot>(FunctionTestPilot::Brief{Stages::PullingAway}));
+    using enum SceneGinung::StartCheck;
+    ASSERT_TRUE(game.runUntil([&] { return course.z == SignalOff; }, 120));
+    const double reminded = game.game().clock().time();
+    ASSERT_TRUE(game.runUntil([&] { return course.z == Done; }, 30));
+    EXPECT_GE(game.game().clock().time() - reminded, 3) << "from the reminder to the judgment";
+    EXPECT_THAT(game.faults(), IsEmpty());
+}
+
 TEST(FunctionTest, TheBayRefusesACarThatWentInNoseFirst) {
     Candidate game;
     game.reach(Step::Driving, Stages::Bay);
