@@ -344,6 +344,19 @@ TEST(StageSelector, OpensOnlyAnUnlockedCardInTheMiddle) {
     expectSoundLayout(game);
 }
 
+TEST(StageSelector, EnterOpensTheCardInTheMiddleAndOnlyThatCardShowsIt) {
+    Candidate game(Stages::Hill);
+    game.run(1);
+    for (int stage = 0; stage < Stages::Count; ++stage)
+        EXPECT_EQ(game.control(format("buttonclick{}", stage))->object->child("KeyCap")->activeSelf(),
+                  stage == Stages::Hill)
+            << stage;
+    game.press(Key::Return);
+    game.run(1.5f);
+    EXPECT_FALSE(game.the<ScrollRectSnap_CS>().FullScroll->activeSelf());
+    EXPECT_TRUE(game.cockpit().keyswnum);
+}
+
 TEST(StageSelector, SendsTheMotorbikeBack) {
     Candidate game(Stages::Hill, CarSlot::Patrol);
     game.run(1);

@@ -58,6 +58,22 @@ void wireInstructor(const Rig& rig, const Course& course) {
     panel.looks[std::size_t(Verdict::Disqualification)].title = "penalty.serious";
 }
 
+/// On a desktop the card in the middle, the one that a tap would start, answers to Enter and shows it.
+class CentredCardKey final : public Script {
+public:
+    Ref<ScrollRectSnap_CS> snap;
+    std::vector<Ref<ui::Button>> cards;
+    std::vector<Ref<Object>> caps;
+
+    void onFrame() override {
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const bool centred = int(i) == snap->minButtonNum;
+            cards[i]->shortcut = centred ? std::optional(Key::Return) : std::nullopt;
+            caps[i]->setActive(centred);
+        }
+    }
+};
+
 void wireStages(const Rig& rig, const Course& course) {
     auto& stages = rig.add(&CockpitParts::stages);
     stages.places = course.places;
@@ -86,8 +102,12 @@ void wireStages(const Rig& rig, const Course& course) {
     snap.center = selector.centre;
     selector.view->onBeginScroll.subscribe(snap, &ScrollRectSnap_CS::StartDrag);
     selector.view->onEndScroll.subscribe(snap, &ScrollRectSnap_CS::EndDrag);
+    auto& keys = selector.root->add<CentredCardKey>();
+    keys.snap = snap;
     for (int stage = 0; stage < Stages::Count; ++stage) {
         ui::Button& button = *selector.buttons[stage];
+        keys.cards.emplace_back(button);
+        keys.caps.emplace_back(addKeyCap(button.object(), Key::Return));
         snap.bttn.push_back(button.object().get<ui::Box>());
         button.onClick.subscribe(snap, [&snap, stage] { snap.buttonclick(stage); });
         button.onClick.subscribe(stages, [&stages, stage] { stages.ButtoncheckFun(stage); });
