@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "front_end.hpp"
 #include "layout_check.hpp"
+#include "vehicle/damage/vehicle_damage.hpp"
 
 namespace rw {
 namespace {
@@ -419,6 +420,26 @@ TEST(RoadTest, BriefingGuidanceAndPanelFitTheScreen) {
 
     game.referee().Gamjum(RoadFault::RanTheLight);
     expectSoundLayout(game);
+}
+
+TEST(RoadTest, TheCoachsTipStaysClearOfTheRepairOffer) {
+    RoadTestGame game;
+    game.startOn(Centre);
+    game.the<VehicleDamage>().repairOffer->show();
+    game.scene().find("CoachTip")->get<ui::Text>()->setTerm("coach.give_way"); // the longest
+    const auto rectOf = [](const std::vector<ui::Interface::Item>& items, std::string_view name) {
+        const auto found = std::ranges::find(items, name, [](const auto& item) { return item.object->name(); });
+        return found == items.end() ? Rect{} : found->rect;
+    };
+    for (const Int2& shape : kScreenShapes)
+        for (const char* code : kLanguages) {
+            game.game().display().size = shape;
+            game.game().localisation().setLanguage(code);
+            const Rect repair = rectOf(game.controls(), "Repair"), tip = rectOf(game.texts(), "CoachTip");
+            ASSERT_GT(repair.width * tip.width, 0) << shape.x << ", " << code;
+            const Rect common = ui::intersection(repair, tip);
+            EXPECT_LE(std::min(common.width, common.height), 0.5f) << shape.x << ", " << code;
+        }
 }
 
 // The city's blocks are too short for a marker 300 m out, and each leg turns one way only: so one marker is set up

@@ -117,8 +117,9 @@ Object& addBriefing(Object& hud, bool manual) {
 
 RoadTestScreen addRoadTestScreen(const DrivingScreen& screen, bool manual) {
     Object& hud = *screen.hud;
-    // Above the instruments: at the top of the screen it would hide the lights that it speaks of.
-    ui::Text& tip = addLabel(hud, "CoachTip", Placement::at(ui::kBottom, {0, 166}, {620, 76}), {},
+    // Above the instruments, and above the repair offer that a crash puts beside them: at the top of the screen it
+    // would hide the lights that it speaks of.
+    ui::Text& tip = addLabel(hud, "CoachTip", Placement::at(ui::kBottom, {0, 214}, {620, 76}), {},
                              {.color = kCaution, .weight = FontWeight::Bold, .align = ui::kBottom});
     tip.plate = kPanel.withAlpha(0.88f);
     return {addBanner(hud), addLanePicture(hud), addBriefing(hud, manual), tip};
