@@ -127,7 +127,7 @@ void GearSwich::updateExitButton() {
     // A button that is simply not there tells a stranger nothing.
     const std::string_view blocker = exitBlocker();
     showIfPresent(exitLocked, !blocker.empty());
-    if (!blocker.empty() && exitReason)
+    if (!blocker.empty() && exitReason && blocker != std::exchange(exitReasonShown_, blocker))
         exitReason->setTerm(std::string(blocker));
 }
 

@@ -281,6 +281,8 @@ private:
     void updateExitButton();
     /// The term that says what keeps the driver in, or none while nothing does or the driver is not yet seated.
     std::string_view exitBlocker() const;
+
+    std::string_view exitReasonShown_; ///< The term on `exitReason`, so that it is set only when it changes.
 };
 
 /// One concern of the cockpit, with the references that it alone needs.

@@ -66,12 +66,17 @@ public:
     std::vector<Ref<Object>> caps;
 
     void onFrame() override {
+        if (snap->minButtonNum == std::exchange(centred_, snap->minButtonNum))
+            return;
         for (std::size_t i = 0; i < cards.size(); ++i) {
-            const bool centred = int(i) == snap->minButtonNum;
+            const bool centred = int(i) == centred_;
             cards[i]->shortcut = centred ? std::optional(Key::Return) : std::nullopt;
             caps[i]->setActive(centred);
         }
     }
+
+private:
+    int centred_ = -1; ///< The card that has the key; none at first.
 };
 
 void wireStages(const Rig& rig, const Course& course) {

@@ -41,9 +41,10 @@ void RaceManagerMP::onCreate() {
 
 // Judged every frame, as a time that is ahead of our clock may come right, and the laps may be streamed after the
 // news of the finish. Once a finish counts it stays, whatever its player publishes afterwards.
-void RaceManagerMP::judgeFinishes() {
+bool RaceManagerMP::judgeFinishes() {
     const OnlineStandings& standings = scene().shared<OnlineStandings>();
     const double now = network().time();
+    bool counted = false;
     for (const net::Player& player : playersOf(network())) {
         const bool local = player.actor == network().localPlayer().actor;
         const int number = player.number();
@@ -60,8 +61,9 @@ void RaceManagerMP::judgeFinishes() {
         // had come that far.
         if (player.get<int>(player_key::playerFinish) == 1 && time && *time >= raceStart_ &&
             *time <= now + kClockSlack && (local || *time >= seen - kStreamSlack))
-            finishTimes_.emplace(player.actor, *time);
+            counted |= finishTimes_.emplace(player.actor, *time).second;
     }
+    return counted;
 }
 
 std::vector<const net::Player*> RaceManagerMP::finishersInOrder() const {
@@ -77,19 +79,13 @@ std::vector<const net::Player*> RaceManagerMP::finishersInOrder() const {
 void RaceManagerMP::onFrame() {
     if (leaving_)
         return;
-    judgeFinishes();
-    const std::vector<const net::Player*> finishers = finishersInOrder();
-    std::vector<net::Actor> order;
-    for (const net::Player* player : finishers)
-        order.push_back(player->actor);
-    if (order != std::exchange(shown_, order))
-        showFinishers(finishers);
+    // The panel changes only as finishes come to count: anybody's leaving ends the race.
+    if (judgeFinishes())
+        showFinishers(finishersInOrder());
 }
 
 void RaceManagerMP::showFinishers(const std::vector<const net::Player*>& finishers) {
-    FinishPanel->setActive(!finishers.empty());
-    if (finishers.empty())
-        return;
+    FinishPanel->show();
     for (std::size_t i = 0; i < FinishText.size(); ++i) {
         FinishText[i]->object().parent()->setActive(i < finishers.size());
         FinishText[i]->setText(

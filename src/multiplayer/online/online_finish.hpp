@@ -30,7 +30,8 @@ public:
     void onFrame() override;
 
 private:
-    void judgeFinishes();
+    /// Whether another finish came to count.
+    bool judgeFinishes();
     /// In the order of their times on the shared clock, so that every game agrees, whichever news reached it first.
     std::vector<const net::Player*> finishersInOrder() const;
     void showFinishers(const std::vector<const net::Player*>& finishers);
@@ -38,7 +39,6 @@ private:
     double raceStart_ = 0;                     ///< s on the shared clock, as this game entered the race
     std::map<net::Actor, double> finishTimes_; ///< s on the shared clock; only finishes that count
     std::map<net::Actor, double> lapsSeenAt_;  ///< s on the shared clock, when a car was seen to end its laps
-    std::vector<net::Actor> shown_;            ///< The finishers on the panel, in order.
     bool leaving_ = false;
 };
 
