@@ -173,7 +173,8 @@ private:
             quads_.copy(picture_.texture());
             return;
         }
-        const gl::Program& program = device_.shaders.use({gl::Shader::Smooth});
+        const gl::Program& program =
+            device_.shaders.use({gl::Shader::Smooth, picture_.size() == windowSize_ ? 0u : gl::kScaled});
         program.set(gl::Uniform::UvTransform, Vec4(1.0f / Vec2(picture_.size()), 0, 0));
         device_.bind(gl::Sampler::Texture, picture_.texture());
         device_.apply({});

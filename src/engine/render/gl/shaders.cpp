@@ -17,9 +17,9 @@ struct Files {
 constexpr Files kFiles[] = {{"surface.vert", "surface.frag"},   {"shadow.vert", "shadow.frag"},
                             {"quad.vert", "quad.frag"},         {"screen.vert", "sky.frag"},
                             {"screen.vert", "reflection.frag"}, {"screen.vert", "smooth.frag"}};
-constexpr const char* kFeatures[] = {"TEXTURE",     "EMISSION_MAP", "CUTOUT", "BLEND", "SKIN",   "SHADOW",
-                                     "SOFT_SHADOW", "UNLIT",        "GLOSS",  "PAINT", "GLASS",  "WATER",
-                                     "FLOOR",       "DAY",          "NIGHT",  "SPACE", "STUDIO", "FAR_SHADOW"};
+constexpr const char* kFeatures[] = {
+    "TEXTURE", "EMISSION_MAP", "CUTOUT", "BLEND", "SKIN",  "SHADOW", "SOFT_SHADOW", "UNLIT",      "GLOSS", "PAINT",
+    "GLASS",   "WATER",        "FLOOR",  "DAY",   "NIGHT", "SPACE",  "STUDIO",      "FAR_SHADOW", "SCALED"};
 constexpr const char* kUniforms[] = {"uModel",    "uNormalMatrix", "uBones", "uProjection", "uUvTransform", "uColor",
                                      "uEmission", "uFinish",       "uWave",  "uWaveColor",  "uWavesBase",   "uLamps"};
 constexpr const char* kSamplers[] = {"uTexture",       "uEmissionMap", "uShadowMap", "uFarShadowMap",

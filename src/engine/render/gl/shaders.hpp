@@ -33,6 +33,7 @@ enum Feature : std::uint32_t {
     kSpace = 1 << 15,
     kStudio = 1 << 16,
     kFarShadow = 1 << 17,
+    kScaled = 1 << 18,
 };
 
 /// One specialised form of a shader.
