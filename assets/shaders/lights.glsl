@@ -50,6 +50,9 @@ float sunVisibility() {
 #if LAMPS > 0
 // Three vectors a lamp: position and 1 / range²; light and the cone's offset; the cone's axis, scaled.
 uniform vec4 uLamps[3 * LAMPS];
+// Of those, how many reach the surface. The loop runs no further, since every fragment would pay for each lamp
+// whether it reached or not.
+uniform int uLampCount;
 
 void addLamp(vec4 place, vec4 power, vec3 axis, vec3 normal, vec3 mirrored, inout vec3 diffuse, inout vec3 glint) {
     vec3 toLamp = place.xyz - vPosition;
@@ -66,7 +69,7 @@ void addLamp(vec4 place, vec4 power, vec3 axis, vec3 normal, vec3 mirrored, inou
 }
 
 void addLamps(vec3 normal, vec3 mirrored, inout vec3 diffuse, inout vec3 glint) {
-    for (int i = 0; i < 3 * LAMPS; i += 3)
+    for (int i = 0; i < 3 * uLampCount; i += 3)
         addLamp(uLamps[i], uLamps[i + 1], uLamps[i + 2].xyz, normal, mirrored, diffuse, glint);
 }
 #endif

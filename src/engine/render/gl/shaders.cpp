@@ -21,7 +21,7 @@ constexpr const char* kFeatures[] = {
     "TEXTURE", "EMISSION_MAP", "CUTOUT", "BLEND", "SKIN",  "SHADOW", "SOFT_SHADOW", "UNLIT",      "GLOSS", "PAINT",
     "GLASS",   "WATER",        "FLOOR",  "DAY",   "NIGHT", "SPACE",  "STUDIO",      "FAR_SHADOW", "SCALED"};
 constexpr const char* kUniforms[] = {"uModel",    "uNormalMatrix", "uBones", "uProjection", "uUvTransform", "uColor",
-                                     "uEmission", "uFinish",       "uWave",  "uWaveColor",  "uWavesBase",   "uLamps"};
+                                     "uEmission", "uFinish",       "uWave",  "uWaveColor",  "uWavesBase",   "uLamps", "uLampCount"};
 constexpr const char* kSamplers[] = {"uTexture",       "uEmissionMap", "uShadowMap", "uFarShadowMap",
                                      "uReflectionMap", "uNoise",       "uFloorImage"};
 static_assert(std::size(kUniforms) == std::size_t(Uniform::Count) &&
@@ -89,6 +89,10 @@ Program::Program(const Variant& variant) {
 
 void Program::set(Uniform uniform, const Mat3& value) const {
     glUniformMatrix3fv(locations_[std::size_t(uniform)], 1, GL_FALSE, &value[0].x);
+}
+
+void Program::set(Uniform uniform, int value) const {
+    glUniform1i(locations_[std::size_t(uniform)], value);
 }
 
 void Program::set(Uniform uniform, std::span<const Vec4> values) const {

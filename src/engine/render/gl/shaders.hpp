@@ -59,6 +59,7 @@ enum class Uniform {
     WaveColor,
     WavesBase,
     Lamps,
+    LampCount,
     Count,
 };
 
@@ -78,6 +79,7 @@ public:
     void set(Uniform uniform, const Vec4& value) const { set(uniform, std::span(&value, 1)); }
     void set(Uniform uniform, const Mat4& value) const { set(uniform, std::span(&value, 1)); }
     void set(Uniform uniform, const Mat3& value) const;
+    void set(Uniform uniform, int value) const;
     void set(Uniform uniform, std::span<const Vec4> values) const;
     void set(Uniform uniform, std::span<const Mat4> values) const;
 

@@ -147,9 +147,10 @@ Variant SurfacePass::variantOf(const Surface& surface) const {
             kShadow | (quality_.softShadows ? kSoftShadow : 0u) | (shadows_.hasFarMap() ? kFarShadow : 0u);
     if (hasFloorImage_ && isPolishedFloor(*surface.material))
         variant.features |= kGloss | kFloor;
-    // Only two sizes, since every new variant stalls the frame that compiles it.
+    // One size, since every new variant stalls the frame that compiles it; the shader takes only the lamps that
+    // reach.
     if (surface.lamps != 0)
-        variant.lamps = std::popcount(surface.lamps) <= 2 ? 2 : quality_.lamps;
+        variant.lamps = quality_.lamps;
     return variant;
 }
 
@@ -160,7 +161,9 @@ void SurfacePass::draw(const Surface& surface, const View& view) {
     setMaterial(program, surface);
     if (surface.lamps != 0) {
         const LampSet::Selection lamps = lamps_.select(surface.lamps);
-        program.set(Uniform::Lamps, std::span(&lamps[0].place, std::size_t(3 * surface.variant.lamps)));
+        const int count = std::popcount(surface.lamps);
+        program.set(Uniform::Lamps, std::span(&lamps[0].place, std::size_t(3 * count)));
+        program.set(Uniform::LampCount, count);
     }
     device_.apply({.depth = surface.isLaidOver ? DrawState::Depth::Test : DrawState::Depth::TestAndWrite,
                    .blend = isBlended(*surface.material),
