@@ -59,6 +59,21 @@ void setColorWave(const Program& program, const Material& material, Color bodyCo
     program.set(Uniform::WaveColor, toVector(material.getColor("_TargetColor", bodyColor)));
 }
 
+/// Where a box may show in a view, 0..1 on both axes, as the corners of a flat box.
+Bounds areaInView(const Bounds& box, const View& view) {
+    Bounds area;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z);
+        const Vec4 clip = view.viewProjection * Vec4(point, 1);
+        // A corner behind the eye may project anywhere.
+        if (clip.w < 1e-3f)
+            return {Vec3(0), Vec3(1, 1, 0)};
+        area.include(Vec3(Vec2(clip) / clip.w * 0.5f + 0.5f, 0));
+    }
+    return {glm::clamp(area.min, Vec3(0), Vec3(1)), glm::clamp(area.max, Vec3(0), Vec3(1))};
+}
+
 } // namespace
 
 void SurfacePass::prepare(const Scene& scene, const View& view, const Daylight& daylight, const Quality& quality,
@@ -194,8 +209,9 @@ void SurfacePass::setMaterial(const Program& program, const Surface& surface) {
         device_.bind(Sampler::EmissionMap, material.emissionTexture, surface.across);
 }
 
-std::optional<float> SurfacePass::findPolishedFloor(const View& view) {
+std::optional<SurfacePass::PolishedFloor> SurfacePass::findPolishedFloor(const View& view) {
     std::optional<float> highest;
+    Bounds area;
     for (const PlacedMesh& placed : meshes_.all()) {
         const MeshPtr& mesh = placed.renderer->mesh;
         if (!view.camera->layers.has(placed.layer) || !view.frustum.touches(placed.bounds))
@@ -203,12 +219,19 @@ std::optional<float> SurfacePass::findPolishedFloor(const View& view) {
         for (std::size_t p = 0; p < mesh->partCount(); ++p) {
             if (!isPolishedFloor(placed.materialOf(p)) || mesh->part(p).indexCount == 0)
                 continue;
-            const float height = placed.boundsOf(device_.resources.mesh(mesh), p).max.y;
-            if (height < view.eye.y)
-                highest = std::max(highest.value_or(height), height);
+            const Bounds bounds = placed.boundsOf(device_.resources.mesh(mesh), p);
+            if (!view.frustum.touches(bounds))
+                continue;
+            const Bounds shown = areaInView(bounds, view);
+            area.include(shown.min);
+            area.include(shown.max);
+            if (bounds.max.y < view.eye.y)
+                highest = std::max(highest.value_or(bounds.max.y), bounds.max.y);
         }
     }
-    return highest;
+    if (!highest)
+        return std::nullopt;
+    return PolishedFloor{*highest, {area.min.x, area.min.y, area.size().x, area.size().y}};
 }
 
 } // namespace rw::gl

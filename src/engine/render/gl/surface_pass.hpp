@@ -40,8 +40,13 @@ public:
     /// and its textures are painted now and not in the middle of a drive. The picture must be cleared afterwards.
     void warmUp(const View& view);
 
-    /// The height of the polished floor in a view, if it shows one.
-    std::optional<float> findPolishedFloor(const View& view);
+    /// A polished floor in a view: the height that it mirrors at, and the part of the view, 0..1 on both axes, where
+    /// polished floors may show.
+    struct PolishedFloor {
+        float height = 0;
+        Rect area;
+    };
+    std::optional<PolishedFloor> findPolishedFloor(const View& view);
 
 private:
     void addParts(const PlacedMesh& placed, const MeshPtr& mesh, const View& view);

@@ -14,6 +14,8 @@ namespace {
 constexpr float kSecondaryDetail = 0.5f;
 /// Distant shadows of the moon would not be seen, and the lamps need the time.
 constexpr float kLeastSunForFarShadows = 0.25f;
+/// How far a polished floor reads its image from the pixel that it shades, in pixels of the image, and some to spare.
+constexpr float kFloorSmear = 4;
 /// Animated shaders see the time wrap, after so long that nobody notices, before a float gets too coarse.
 constexpr double kTimePeriod = 10'000; // s
 
@@ -54,15 +56,27 @@ void WorldPass::prepareMainView(const View& view) {
     if (quality_.shadowMapSize > 0 && reach > 0 && environment_.sunIntensity > 0)
         shadows_.draw(view, daylight_.toSun, quality_, reach);
 
-    const std::optional<float> floor = quality_.floorReflections ? surfaces_.findPolishedFloor(view) : std::nullopt;
+    const std::optional<SurfacePass::PolishedFloor> floor =
+        quality_.floorReflections ? surfaces_.findPolishedFloor(view) : std::nullopt;
     if (!floor)
         return;
-    View image = view.mirroredInFloor(*floor);
+    View image = view.mirroredInFloor(floor->height);
     image.size = glm::max(view.size / 2, 1);
     image.distanceScale /= kSecondaryDetail;
+    // The image is drawn only where a floor may show it, and a little beyond, where a floor smears it from.
+    const Vec2 margin = Vec2(kFloorSmear) / Vec2(image.size);
+    const Vec2 from = glm::max(floor->area.min() - margin, Vec2(0)), to = glm::min(floor->area.max() + margin, Vec2(1));
+    if (any(lessThanEqual(to, from)))
+        return;
+    image.frustum = Frustum(glm::scale(Mat4(1), Vec3(1.0f / (to - from), 1)) *
+                            glm::translate(Mat4(1), Vec3(-(from + to) + 1.0f, 0)) * image.viewProjection);
     floorImage_.reshape(Framebuffer::Kind::ColorAndDepth, image.size);
     floorImage_.bind();
+    const Int2 corner = glm::floor(from * Vec2(image.size)), end = glm::ceil(to * Vec2(image.size));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, end.x - corner.x, end.y - corner.y);
     draw(image, false);
+    glDisable(GL_SCISSOR_TEST);
     device_.bind(Sampler::FloorImage, floorImage_.texture());
     hasFloorImage_ = true;
 }
