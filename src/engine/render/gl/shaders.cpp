@@ -20,8 +20,9 @@ constexpr Files kFiles[] = {{"surface.vert", "surface.frag"},   {"shadow.vert", 
 constexpr const char* kFeatures[] = {
     "TEXTURE", "EMISSION_MAP", "CUTOUT", "BLEND", "SKIN",  "SHADOW", "SOFT_SHADOW", "UNLIT",      "GLOSS", "PAINT",
     "GLASS",   "WATER",        "FLOOR",  "DAY",   "NIGHT", "SPACE",  "STUDIO",      "FAR_SHADOW", "SCALED"};
-constexpr const char* kUniforms[] = {"uModel",    "uNormalMatrix", "uBones", "uProjection", "uUvTransform", "uColor",
-                                     "uEmission", "uFinish",       "uWave",  "uWaveColor",  "uWavesBase",   "uLamps", "uLampCount"};
+constexpr const char* kUniforms[] = {"uModel",     "uNormalMatrix", "uBones",    "uProjection", "uUvTransform",
+                                     "uColor",     "uEmission",     "uFinish",   "uWave",       "uWaveColor",
+                                     "uWavesBase", "uLamps",        "uLampCount"};
 constexpr const char* kSamplers[] = {"uTexture",       "uEmissionMap", "uShadowMap", "uFarShadowMap",
                                      "uReflectionMap", "uNoise",       "uFloorImage"};
 static_assert(std::size(kUniforms) == std::size_t(Uniform::Count) &&

@@ -123,7 +123,7 @@ Surface SurfacePass::surfaceOf(const PlacedMesh& placed, const MeshPtr& mesh, st
                     .isGround = size.y * 12 < std::max(size.x, size.z) && size.x + size.z > 4,
                     .distance = distance(view.eye, bounds.centre()),
                     .across = view.pixelsAcross(bounds)};
-    surface.variant = variantOf(surface);
+    surface.variant = variantOf(surface, view);
     surface.order = opaqueOrderOf(surface);
     // Markings of one layer often overlap. Without depth of their own, the later simply covers the earlier.
     const bool isGroundDecal = surface.isGround && material.decalLayer > 0;
@@ -134,6 +134,11 @@ Surface SurfacePass::surfaceOf(const PlacedMesh& placed, const MeshPtr& mesh, st
 }
 
 void SurfacePass::warmUp(const View& view) {
+    std::optional<View> image;
+    if (hasFloorImage_) {
+        image = view;
+        image->floorHeight = view.eye.y;
+    }
     std::unordered_set<const Material*> done;
     for (const PlacedMesh& placed : meshes_.all()) {
         const MeshPtr& mesh = placed.renderer->mesh;
@@ -144,6 +149,10 @@ void SurfacePass::warmUp(const View& view) {
             Surface surface = surfaceOf(placed, mesh, part, material, bounds, view);
             surface.part.indexCount = 3;
             draw(surface, view);
+            if (image && surface.variant.features & kShadow) {
+                surface.variant = variantOf(surface, *image);
+                draw(surface, view);
+            }
         };
         for (std::size_t p = 0; p < mesh->partCount(); ++p)
             drawOnce(p, placed.materialOf(p));
@@ -153,11 +162,12 @@ void SurfacePass::warmUp(const View& view) {
     }
 }
 
-Variant SurfacePass::variantOf(const Surface& surface) const {
+Variant SurfacePass::variantOf(const Surface& surface, const View& view) const {
     Variant variant{.features = featuresOf(*surface.material)};
     if (surface.placed->isSkinned(*surface.mesh))
         variant.features |= kSkin;
-    if (!(variant.features & kUnlit) && shadows_.isOn())
+    // What a polished floor mirrors it smears, so that shadows in it would not be seen.
+    if (!(variant.features & kUnlit) && shadows_.isOn() && !view.floorHeight)
         variant.features |=
             kShadow | (quality_.softShadows ? kSoftShadow : 0u) | (shadows_.hasFarMap() ? kFarShadow : 0u);
     if (hasFloorImage_ && isPolishedFloor(*surface.material))

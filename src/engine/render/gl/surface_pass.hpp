@@ -52,7 +52,7 @@ private:
     void addParts(const PlacedMesh& placed, const MeshPtr& mesh, const View& view);
     Surface surfaceOf(const PlacedMesh& placed, const MeshPtr& mesh, std::size_t part, const Material& material,
                       const Bounds& bounds, const View& view);
-    Variant variantOf(const Surface& surface) const;
+    Variant variantOf(const Surface& surface, const View& view) const;
     void setMaterial(const Program& program, const Surface& surface);
 
     Device& device_;
