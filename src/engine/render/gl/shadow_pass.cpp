@@ -12,6 +12,9 @@ constexpr float kFarRadius = 230;         // m
 constexpr float kFarRecentreAfter = 25;   // m
 constexpr float kFarDetailDistance = 120; // m; casters are drawn as they look from this far
 constexpr int kFarTrianglesPerFrame = 5000;
+/// A sun that moves with the time of day turns the coarse map's shadows a little in every update. They are drawn
+/// again a little at a time once it has turned so far, and all at once if it jumps further.
+const float kFarSunTurn = std::cos(radians(0.5f)), kFarSunJump = std::cos(radians(5.0f));
 
 bool castsFar(const PlacedMesh& placed) {
     const MeshRenderer& renderer = *placed.renderer;
@@ -45,9 +48,12 @@ void ShadowPass::updateFar(const View& view, Vec3 toSun, int size) {
     if (key.casters == 0)
         return;
     const float moved = distance(view.eye, farCentre_);
-    const bool isUseless = std::exchange(farKey_, key) != key || moved > kFarRadius / 2;
-    const bool restart = isUseless || (pendingFar_.empty() && moved > kFarRecentreAfter);
+    const float sunTurn = farKey_ ? dot(farKey_->toSun, key.toSun) : -1;
+    const bool isUseless = !farKey_ || farKey_->size != key.size || farKey_->casters != key.casters ||
+                           sunTurn < kFarSunJump || moved > kFarRadius / 2;
+    const bool restart = isUseless || (pendingFar_.empty() && (moved > kFarRecentreAfter || sunTurn < kFarSunTurn));
     if (restart) {
+        farKey_ = key;
         farCentre_ = view.eye;
         nextFar_.begin(farCentre_, toSun, {.size = size, .radius = kFarRadius, .bias = 5});
         pendingFar_.clear();

@@ -22,13 +22,11 @@ public:
     const ShadowMap& farMap() const { return far_; }
 
 private:
-    /// When any of this changes, the far map is wrong and not merely off centre.
+    /// What the far map was drawn for. When its size or casters change, it is wrong and not merely off centre.
     struct FarKey {
         Vec3 toSun;
         int size = 0;
         std::ptrdiff_t casters = 0;
-
-        bool operator==(const FarKey&) const = default;
     };
 
     void drawNear(const View& view, Vec3 toSun, int size, float reach);
