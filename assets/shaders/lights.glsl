@@ -23,7 +23,7 @@ float rim(vec3 coordinates) {
 uniform highp sampler2DShadow uFarShadowMap;
 
 float farVisibility() {
-    vec3 coordinates = vShadow * uFarShadowScale + uFarShadowOffset;
+    vec3 coordinates = (uFarShadowMatrix * vec4(vShadow, 1.0)).xyz;
     return max(texture(uFarShadowMap, coordinates), rim(coordinates));
 }
 #else

@@ -34,7 +34,7 @@ void readNeighbours() {
     i = texelFetch(uTexture, high, 0).rgb;
 }
 
-// At most a pixel away, either way along both axes.
+// Up to a pixel away, either way along both axes; beyond that, the neighbour's colour.
 vec3 at(vec2 texels) {
     vec2 share = min(abs(texels), 1.0);
     bvec2 up = greaterThanEqual(texels, vec2(0.0));

@@ -16,8 +16,7 @@ layout(std140) uniform View {
     float uFogOffset;
     vec3 uZenithColor; // As shown.
     float uCloudCover;
-    vec3 uFarShadowScale; // From the shadow map's coordinates to the far one's.
-    vec3 uFarShadowOffset;
+    mat4 uFarShadowMatrix; // From the shadow map's coordinates to the far one's.
     vec2 uPixelSize;
 };
 

@@ -6,7 +6,7 @@
 namespace rw::gl {
 
 /// The sun's shadows. A fine map near the camera is drawn every frame. Beyond it a coarse one holds the static scenery
-/// alone; that is drawn anew only when the camera has moved on, and then a little in each frame.
+/// alone; that is drawn anew only when the camera has moved on or the sun has turned, and then a little in each frame.
 class ShadowPass {
 public:
     ShadowPass(Device& device, const PlacedMeshes& meshes) : device_(device), meshes_(meshes) {}

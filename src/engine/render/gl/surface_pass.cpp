@@ -149,7 +149,8 @@ void SurfacePass::warmUp(const View& view) {
             Surface surface = surfaceOf(placed, mesh, part, material, bounds, view);
             surface.part.indexCount = 3;
             draw(surface, view);
-            if (image && surface.variant.features & kShadow) {
+            // Polished floors are left out of what they mirror.
+            if (image && surface.variant.features & kShadow && !isPolishedFloor(material)) {
                 surface.variant = variantOf(surface, *image);
                 draw(surface, view);
             }

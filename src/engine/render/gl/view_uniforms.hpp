@@ -22,11 +22,10 @@ struct ViewUniforms {
     float fogOffset = 0;
     Vec3 zenithColor;
     float cloudCover = 0;
-    Vec4 farShadowScale;
-    Vec4 farShadowOffset;
+    Mat4 farShadowMatrix;
     Vec2 pixelSize;
     Vec2 padding;
 };
-static_assert(sizeof(ViewUniforms) == 288);
+static_assert(sizeof(ViewUniforms) == 320);
 
 } // namespace rw::gl

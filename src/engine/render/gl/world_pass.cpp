@@ -119,7 +119,7 @@ void WorldPass::drawBlended(const View& view) {
 
 void WorldPass::setUniforms(const View* view) {
     const ShadowMap& shadow = shadows_.nearMap();
-    // Both maps look the same way, so one's coordinates are the other's scaled and shifted.
+    // The far map may have been drawn for where the sun stood a little earlier, and so look a little another way.
     const Mat4 nearToFar = shadows_.farMap().lookupMatrix() * glm::inverse(shadow.lookupMatrix());
     ViewUniforms values{.shadowMatrix = shadow.lookupMatrix(),
                         .time = float(std::fmod(scene_->game().clock().time(), kTimePeriod)),
@@ -133,8 +133,7 @@ void WorldPass::setUniforms(const View* view) {
                         .horizonColor = toVector(environment_.horizonColor),
                         .zenithColor = toVector(environment_.zenithColor),
                         .cloudCover = environment_.cloudCover,
-                        .farShadowScale = {nearToFar[0][0], nearToFar[1][1], nearToFar[2][2], 0},
-                        .farShadowOffset = nearToFar[3]};
+                        .farShadowMatrix = nearToFar};
     if (view) {
         values.viewProjection = view->viewProjection;
         values.eye = view->eye;
