@@ -122,6 +122,21 @@ TEST_F(Drawing, StaticSceneryCastsFarShadowsThatStayPutWhileTheCameraTravels) {
     }
 }
 
+// The sun of a turning day moves a little at every update, which must not cost the whole far map each time.
+TEST_F(Drawing, TheFarShadowMapIsDrawnAgainOnlyOnceTheSunHasTurnedFar) {
+    for (int i = 0; i < 50; ++i)
+        addFloor({float(i % 10) * 8 - 40, -60, 100 + float(i / 10) * 8}, 4, {}).isStatic = true;
+    Environment& air = scene.shared<Environment>();
+    const Vec3 toSun = air.toSun;
+    draw();
+    const int steady = draw().triangles;
+    // The far casters have a hundred triangles.
+    air.toSun = angleAxis(0.2f, kRight) * toSun;
+    EXPECT_LT(draw().triangles, steady + 50);
+    air.toSun = angleAxis(10.0f, kRight) * toSun;
+    EXPECT_GT(draw().triangles, steady + 50);
+}
+
 TEST_F(Drawing, AHigherDecalLayerWinsNearAndFar) {
     camera.farClip = 2000;
     scene.shared<Environment>() = {.fogStart = 1900, .fogEnd = 2000};

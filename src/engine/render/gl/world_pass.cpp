@@ -66,8 +66,6 @@ void WorldPass::prepareMainView(const View& view) {
     // The image is drawn only where a floor may show it, and a little beyond, where a floor smears it from.
     const Vec2 margin = Vec2(kFloorSmear) / Vec2(image.size);
     const Vec2 from = glm::max(floor->area.min() - margin, Vec2(0)), to = glm::min(floor->area.max() + margin, Vec2(1));
-    if (any(lessThanEqual(to, from)))
-        return;
     image.frustum = Frustum(glm::scale(Mat4(1), Vec3(1.0f / (to - from), 1)) *
                             glm::translate(Mat4(1), Vec3(-(from + to) + 1.0f, 0)) * image.viewProjection);
     floorImage_.reshape(Framebuffer::Kind::ColorAndDepth, image.size);
